@@ -1,5 +1,6 @@
 #include "app/Calculator.h"
 
+#include "app/EntryValidator.h"
 #include "app/TitleRoom.h"
 #include "app/formlook.h"
 #include "estimate/StorageEstimate.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -83,9 +83,9 @@ Calculator::Calculator(QWidget *parent)
     form->setupUi(this, CalculatorForm::Sheets::Final);
     new TitleRoom(this);
 
-    // Whole numbers only while typing; a result written into a field stays as written.
-    form->leHDDSize->setValidator(new QIntValidator(EntryBottom, EntryTop, this));
-    form->leDesiredDays->setValidator(new QIntValidator(EntryBottom, EntryTop, this));
+    // Digits only while typing; a result written into a field stays as written.
+    new EntryValidator(EntryBottom, EntryTop, form->leHDDSize, this);
+    new EntryValidator(EntryBottom, EntryTop, form->leDesiredDays, this);
 
     // The lists that never depend on another choice, and the start-up's frame rates.
     appendNumbers(form->cbChannels, Catalogue::StartupChannels);

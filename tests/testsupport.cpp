@@ -115,6 +115,16 @@ void choose(QComboBox *combo, const QString &text)
     combo->setCurrentIndex(index);
 }
 
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 ModalCloser::ModalCloser()
 {
     connect(&poll, &QTimer::timeout, this, &ModalCloser::closeActiveModal);

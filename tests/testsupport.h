@@ -86,6 +86,9 @@ void offerAllFamilies(const QObject &window);
 // Selects the entry with the given text, as a user picking it from the list would.
 void choose(QComboBox *combo, const QString &text);
 
+// Types like a keyboard would, also the characters that have no key of their own.
+void typeText(QWidget *target, const QString &text);
+
 // Closes every modal box that opens while it lives, with its default button, and
 // remembers what the boxes said.
 class ModalCloser : public QObject

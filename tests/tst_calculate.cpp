@@ -15,6 +15,7 @@ class tst_Calculate : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -36,12 +37,22 @@ private slots:
 private:
     void describe(int channels, int motion, bool counted, const QString &main, const QString &second);
     void type(const char *entryName, const QString &text);
+    // What an entry keeps of a typed text: its digits, in every language setting.
+    static QString digits(QString text) { return text.remove(QRegularExpression(QStringLiteral("[^0-9]"))); }
     void click(const char *buttonName);
     QString unit() const { return widget<QLabel>(*window, "lbHddUnit")->text(); }
 
     Calculator *window = nullptr;
     ModalCloser *closer = nullptr;
 };
+
+// A run registered in another language setting must really run in it.
+void tst_Calculate::initTestCase()
+{
+    const QString expected = qEnvironmentVariable("HDDCALC_LOCALE");
+    if (!expected.isEmpty())
+        QCOMPARE(QLocale().name(), expected);
+}
 
 void tst_Calculate::init()
 {
@@ -75,7 +86,7 @@ void tst_Calculate::type(const char *entryName, const QString &text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-    QCOMPARE(combo(*window, entryName)->currentText(), text);
+    QCOMPARE(combo(*window, entryName)->currentText(), digits(text));
 }
 
 void tst_Calculate::click(const char *buttonName)
@@ -109,6 +120,8 @@ void tst_Calculate::hddSize_data()
     QTest::newRow("README's example") << 8 << 50 << "30" << true << "2.0M" << "512K" << "3.09" << "[TB]";
     QTest::newRow("most of everything") << 16 << 100 << "10000" << true << "4.0M" << "512K" << "7415.77" << "[TB]";
     QTest::newRow("five digits past the top") << 1 << 100 << "99999" << true << "4.0M" << "512K" << "4634.81" << "[TB]";
+    // A thousand as German writes it: the days for 1000, not for one.
+    QTest::newRow("1.000 d, German") << 1 << 100 << "1.000" << true << "4.0M" << "512K" << "46.35" << "[TB]";
     // clang-format on
 }
 
@@ -128,7 +141,7 @@ void tst_Calculate::hddSize()
     click("pbCalculateHDD");
     QCOMPARE(combo(*window, "leHDDSize")->currentText(), size);
     QCOMPARE(this->unit(), unit);
-    QCOMPARE(combo(*window, "leDesiredDays")->currentText(), days);
+    QCOMPARE(combo(*window, "leDesiredDays")->currentText(), digits(days));
     QCOMPARE(closer->closed, 0);
 }
 
@@ -155,6 +168,7 @@ void tst_Calculate::days_data()
     QTest::newRow("6 ch, 70 %, both") << 6 << 70 << "48" << true << "640K" << k512 << "986.31";
     QTest::newRow("README's example") << 8 << 50 << "4" << true << "2.0M" << k512 << "38.84";
     QTest::newRow("largest disk") << 1 << 5 << "10000" << false << m4 << k512 << "4854518.50";
+    QTest::newRow("1.000 TB, German") << 1 << 100 << "1.000" << true << m4 << k512 << "21575.64";
 }
 
 void tst_Calculate::days()
@@ -172,7 +186,7 @@ void tst_Calculate::days()
     click("pbCalculateDays");
     QCOMPARE(combo(*window, "leDesiredDays")->currentText(), days);
     QCOMPARE(unit(), QStringLiteral("[TB]"));
-    QCOMPARE(combo(*window, "leHDDSize")->currentText(), terabytes);
+    QCOMPARE(combo(*window, "leHDDSize")->currentText(), digits(terabytes));
     QCOMPARE(closer->closed, 0);
 }
 

@@ -34,22 +34,11 @@ struct ListShape
 const ListShape FixedLists[] = {{"cbDeviceType", 1}, {"cbChannels", 16},     {"cbQuality", 11}, {"cbResolution", 7},
                                 {"cbQualitySub", 4}, {"cbResolutionSub", 2}, {"cbFpsSub", 15},  {"cbARH", 20}};
 
-// Types like a keyboard would, also the letters that have no key of their own.
-void typeText(QWidget *target, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(target, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // What an action did, and what went wrong in it, if anything.
 struct Action
 {
     QString done;
-    QString failure;
+    QString failure = {}; // none: the action went as it should
 };
 
 class RandomUser

@@ -59,6 +59,7 @@ private slots:
     void validators();
     void typing_data();
     void typing();
+    void presetCompletion();
     void writtenTextStays();
     void constructorStyleSheets_data();
     void constructorStyleSheets();
@@ -69,6 +70,8 @@ private slots:
     void closeEndsEventLoop();
 
 private:
+    void showActive();
+
     Calculator *window = nullptr;
 };
 
@@ -81,6 +84,15 @@ void tst_Window::cleanup()
 {
     delete window;
     window = nullptr;
+    QLocale::setDefault(QLocale::system());
+}
+
+// An X display without a window manager activates nothing itself.
+void tst_Window::showActive()
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void tst_Window::slotTable_data()
@@ -179,45 +191,89 @@ void tst_Window::validators()
 
 void tst_Window::typing_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("state");
 
     const int acceptable = QValidator::Acceptable;
     const int intermediate = QValidator::Intermediate;
-    // clang-format off
-    QTest::newRow("whole number") << "365" << "365" << acceptable;
-    QTest::newRow("top") << "10000" << "10000" << acceptable;
-    QTest::newRow("zero") << "0" << "0" << acceptable;
-    // Five digits may still be on the way to a valid number; six never are.
-    QTest::newRow("above top") << "10001" << "10001" << intermediate;
-    QTest::newRow("six digits") << "123456" << "12345" << intermediate;
-    QTest::newRow("far above top") << "99999" << "99999" << intermediate;
-    QTest::newRow("minus sign") << "-5" << "5" << acceptable;
-    QTest::newRow("decimal point") << "1.5" << "15" << acceptable;
-    QTest::newRow("letters") << "abc" << "" << intermediate;
-    QTest::newRow("mixed") << "1a2b3" << "123" << acceptable;
-    QTest::newRow("exponent") << "1e3" << "13" << acceptable;
-    QTest::newRow("space") << "1 2" << "12" << acceptable;
-    // clang-format on
+    // An entry keeps the digits of what is typed, in every language setting.
+    for (const QString name : {"C", "de_DE", "fr_FR", "en_US"}) {
+        const QLocale locale(name);
+        const QString group = locale.groupSeparator();
+        const QString point = locale.decimalPoint();
+        const auto row = [&name](const char *tag) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(name), tag) << name;
+        };
+        // clang-format off
+        row("whole number") << "365" << "365" << acceptable;
+        row("top") << "10000" << "10000" << acceptable;
+        row("zero") << "0" << "0" << acceptable;
+        // Five digits may still be on the way to a valid number; six never are.
+        row("above top") << "10001" << "10001" << intermediate;
+        row("six digits") << "123456" << "12345" << intermediate;
+        row("far above top") << "99999" << "99999" << intermediate;
+        row("minus sign") << "-5" << "5" << acceptable;
+        row("plus sign") << "+5" << "5" << acceptable;
+        row("decimal point") << "1.5" << "15" << acceptable;
+        row("own decimal point") << "1" + point + "5" << "15" << acceptable;
+        row("thousands, point") << "1.000" << "1000" << acceptable;
+        row("thousands, comma") << "1,000" << "1000" << acceptable;
+        row("thousands, space") << "1 000" << "1000" << acceptable;
+        row("thousands, own separator") << "1" + group + "000" << "1000" << acceptable;
+        row("ten thousand, point") << "10.000" << "10000" << acceptable;
+        // A refused key into an empty entry completes no preset.
+        row("letter") << "a" << "" << intermediate;
+        row("minus alone") << "-" << "" << intermediate;
+        row("letters") << "abc" << "" << intermediate;
+        row("mixed") << "1a2b3" << "123" << acceptable;
+        row("exponent") << "1e3" << "13" << acceptable;
+        // clang-format on
+    }
 }
 
+// Typed with the keys into the focused entry, where the presets complete what is typed.
 void tst_Window::typing()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, state);
 
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QLocale::setDefault(QLocale(locale)); // the validators are made in it
+    delete window;
+    window = new Calculator;
+    showActive();
     for (const char *name : {"leHDDSize", "leDesiredDays"}) {
         auto *entry = widget<QComboBox>(*window, name);
-        QTest::keyClicks(entry->lineEdit(), typed);
+        entry->setFocus();
+        QTRY_VERIFY(entry->lineEdit()->hasFocus());
+        typeText(entry->lineEdit(), typed);
         QCOMPARE(entry->currentText(), shown);
         QString text = entry->currentText();
         int position = 0;
         QCOMPARE(int(entry->validator()->validate(text, position)), state);
     }
+}
+
+// The toolkit's inline completion of an editable list: "3" offers the preset "30"
+// days; the next digit replaces what it offers, and Delete removes it.
+void tst_Window::presetCompletion()
+{
+    showActive();
+    QLineEdit *days = widget<QComboBox>(*window, "leDesiredDays")->lineEdit();
+    days->setFocus();
+    QTRY_VERIFY(days->hasFocus());
+    QTest::keyClick(days, '3');
+    QCOMPARE(days->text(), QStringLiteral("30"));
+    QCOMPARE(days->selectedText(), QStringLiteral("0"));
+    QTest::keyClick(days, '5');
+    QCOMPARE(days->text(), QStringLiteral("35"));
+    days->selectAll();
+    QTest::keyClick(days, '3');
+    QTest::keyClick(days, Qt::Key_Delete);
+    QCOMPARE(days->text(), QStringLiteral("3"));
 }
 
 void tst_Window::writtenTextStays()
@@ -314,9 +370,7 @@ void tst_Window::arrowResource()
 
 void tst_Window::focusChain()
 {
-    window->show();
-    window->activateWindow(); // an X display without a window manager activates nothing itself
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    showActive();
     auto *first = widget<QWidget>(*window, "cbDeviceType");
     first->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), first);
