@@ -165,6 +165,8 @@ void tst_StorageEstimate::daysOnDisk_data()
     QTest::newRow("no disk") << 4096.0f << 1.0f << 100.0f << 0.0f << "0.00" << "0.00";
     // Rate times 1/1024 times channels, then seconds: the other order shows 2958.95.
     QTest::newRow("384K, 5 ch, 35 %") << 384.0f << 5.0f << 35.0f << 20.0f << "2958.94" << "1268.12";
+    // A GB result fed back as terabytes, a float before anything else: tools/estimate-model.py days 5 35 738.28 512 512
+    QTest::newRow("738.28 TB fed back") << 512.0f << 5.0f << 35.0f << 738.28f << "81919.88" << "40959.94";
     // clang-format on
 }
 

@@ -7,6 +7,7 @@ to a 32-bit float, in the order the calculation is written.
     tools/estimate-model.py days CHANNELS MOTION TERABYTES MAIN_KBITS SECOND_KBITS [both]
 """
 import struct
+from decimal import Decimal, ROUND_HALF_UP
 import sys
 
 
@@ -28,8 +29,8 @@ def volume(rate, channels, secs):
 
 
 def text(value):
-    # Two decimals of the float's exact value; no row relies on a tie.
-    return '%.2f' % value
+    """Two decimals of the float's exact value, a tie rounded up as Qt rounds it."""
+    return str(Decimal(value).quantize(Decimal('0.01'), rounding=ROUND_HALF_UP))
 
 
 def size(channels, motion, days, main, second, both):
@@ -56,5 +57,6 @@ def days(channels, motion, terabytes, main, second, both):
 if __name__ == '__main__':
     kind, *numbers = sys.argv[1:]
     both = numbers[-1:] == ['both']
-    values = [float(n) for n in numbers[:5]]
+    # The program reads each entry into a float before it computes.
+    values = [f(float(n)) for n in numbers[:5]]
     print((size if kind == 'size' else days)(*values, both))
