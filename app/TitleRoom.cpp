@@ -10,8 +10,12 @@
 
 namespace {
 
-// The frame's width of the style the window is built in, beneath the sheets,
-// on every side, and the title's height above.
+// The frame's width on every side, and the title's height above. The room
+// comes from the application's style, not from the box's own: that is the
+// sheets' style, which lays a box out by its border alone, with no room for
+// the title. The application's style is the form's, which gives the classic
+// style's frame also where a style the user named draws (FormStyle), and on
+// Windows the native style's.
 void keepTitleRoom(QGroupBox *box)
 {
     QStyleOptionGroupBox option;

@@ -11,7 +11,7 @@ class QWidget;
 // out by that border alone leaves its title no room; a box lays itself out
 // again each time it is re-polished (the sheet set after the box was made, a
 // desktop's theme changing its colours or font). Styles the user names keep
-// the same room for the title, so that the window keeps its size in them too.
+// the classic room for the title, so that the window keeps its size in them too.
 class TitleRoom : public QObject
 {
 public:

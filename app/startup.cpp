@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QPalette>
+#include <QString>
 
 namespace {
 
@@ -40,24 +41,28 @@ void applyFormLook(bool styleNamed)
 
 } // namespace
 
-// The same test as QApplication's own parsing, which also takes "--style".
-bool namesStyle(int argc, char **argv)
+// The same reading as QApplication's own: "--style" too, the last one named,
+// and the command line before the environment.
+QString namedStyle(int argc, char **argv)
 {
+    QString named;
     for (int i = 1; i < argc; ++i) {
         QByteArray argument(argv[i]);
         if (argument.startsWith("--"))
             argument.remove(0, 1);
-        if (argument.startsWith("-style=") || (argument == "-style" && i + 1 < argc))
-            return true;
+        if (argument.startsWith("-style="))
+            named = QString::fromLocal8Bit(argument.mid(int(qstrlen("-style="))));
+        else if (argument == "-style" && i + 1 < argc)
+            named = QString::fromLocal8Bit(argv[++i]);
     }
-    return !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
+    return named.isEmpty() ? qEnvironmentVariable("QT_STYLE_OVERRIDE") : named;
 }
 
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
     scaleWithScreen();
     // Read before the application object takes its options off the command line.
-    const bool styleNamed = namesStyle(argc, argv);
+    const bool styleNamed = !namedStyle(argc, argv).isEmpty();
     auto app = std::make_unique<QApplication>(argc, argv);
     // The desktop entry's name: on Wayland the window's application id, by
     // which the desktop shows it with the entry's icon and name.

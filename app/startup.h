@@ -4,6 +4,7 @@
 #include <memory>
 
 class QApplication;
+class QString;
 
 // How hddcalc starts, up to building its window: the whole window scaled with
 // the screen, the application object, then the form's style (or the one the
@@ -11,9 +12,9 @@ class QApplication;
 // this way. argc must outlive the application object.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 
-// Whether the user asks Qt for a style, on the command line (-style NAME,
-// -style=NAME) or in QT_STYLE_OVERRIDE; it then wins over the form's. Read
-// before the application object consumes the command line.
-bool namesStyle(int argc, char **argv);
+// The style the user asks Qt for, on the command line (-style NAME,
+// -style=NAME) or in QT_STYLE_OVERRIDE, or none; it then wins over the form's.
+// Read before the application object consumes the command line.
+QString namedStyle(int argc, char **argv);
 
 #endif // STARTUP_H

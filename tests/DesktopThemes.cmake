@@ -1,8 +1,9 @@
 # The window under the desktops' own themes, dark, each with the form's style
 # and with the styles a user may name; then under qt5ct's other colour schemes,
-# light and dark. Each theme's configuration lies in a folder of its own, which
-# its runs take as XDG_CONFIG_HOME. A theme or style this system lacks skips its
-# runs, naming it. Included by tests/CMakeLists.txt on an X display.
+# light and dark; then in every other style. Each theme's configuration lies in
+# a folder of its own, which its runs take as XDG_CONFIG_HOME. A theme this
+# system lacks skips its runs, naming it; so does the test for a style.
+# Included by tests/CMakeLists.txt on an X display.
 get_target_property(qmake ${QT}::qmake LOCATION)
 execute_process(COMMAND ${qmake} -query QT_INSTALL_PLUGINS OUTPUT_VARIABLE plugins OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(config ${CMAKE_CURRENT_BINARY_DIR}/themes)
@@ -20,10 +21,9 @@ endif()
 file(MAKE_DIRECTORY ${config}/none ${config}/gnome ${config}/gtk3)
 
 set(themes none qt${QT_MAJOR_VERSION}ct:darker kde gtk3)
-set(styles form Fusion Windows)
+set(styles form Fusion Windows Breeze)
 if(QT_MAJOR_VERSION EQUAL 5)
     list(APPEND themes gnome)
-    list(APPEND styles Breeze)
 endif()
 set(runs "")
 foreach(theme IN LISTS themes)
@@ -34,6 +34,16 @@ endforeach()
 if(QT_MAJOR_VERSION EQUAL 5)
     list(APPEND runs qt5ct:dusk/form qt5ct:airy/form)
 endif()
+# Every other style that Debian's packages add, named with -style under no
+# theme; its dark variant named in QT_STYLE_OVERRIDE under a dark theme. A
+# style this Qt lacks on this release skips its run.
+foreach(style Adwaita Adwaita-HighContrast HighContrast kvantum Oxygen QtCurve cleanlooks gtk2 cde motif plastique
+        qt${QT_MAJOR_VERSION}ct-style ukui ukui-light ukui-default)
+    list(APPEND runs "none/${style}")
+endforeach()
+foreach(style Adwaita-Dark Adwaita-HighContrastInverse HighContrastInverse kvantum-dark ukui-dark)
+    list(APPEND runs "qt${QT_MAJOR_VERSION}ct:darker/=${style}")
+endforeach()
 # Other desktops' libraries bring their own leaks; the sanitizers see qt5ct's.
 if(HDDCALC_SANITIZE)
     list(FILTER runs INCLUDE REGEX "^(none/Fusion|qt5ct:.*/form)$")
@@ -49,7 +59,8 @@ foreach(run IN LISTS runs)
     string(REGEX REPLACE "/.*" "" theme "${run}")
     string(REGEX REPLACE ".*/" "" style "${run}")
     string(REGEX REPLACE ":.*" "" platform_theme "${theme}")
-    string(MAKE_C_IDENTIFIER "${theme}_${style}" name)
+    string(REPLACE "=" "" name "${theme}_${style}")
+    string(MAKE_C_IDENTIFIER "${name}" name)
     string(REPLACE ":" "-" folder "${theme}")
     set(environment "${X11_ENVIRONMENT};XDG_CONFIG_HOME=${config}/${folder}")
     set(missing "")
@@ -61,13 +72,11 @@ foreach(run IN LISTS runs)
         endif()
     endif()
     set(named_style "")
-    if(NOT style STREQUAL "form")
+    if(style MATCHES "^=")
+        string(SUBSTRING "${style}" 1 -1 style)
+        list(APPEND environment "QT_STYLE_OVERRIDE=${style}")
+    elseif(NOT style STREQUAL "form")
         set(named_style -style ${style})
-        string(TOLOWER "${style}" key)
-        file(GLOB found "${plugins}/styles/*${key}*")
-        if(NOT found AND NOT style MATCHES "^(Fusion|Windows)$")
-            set(missing "no style ${style} for Qt ${QT_MAJOR_VERSION}")
-        endif()
     endif()
     if(missing)
         add_test(NAME tst_appearance_x11_${name} COMMAND sh -c "echo 'skipped: ${missing}'; exit 77")

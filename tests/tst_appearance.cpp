@@ -14,13 +14,17 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <cstdio>
 
 #include "testsupport.h"
 
@@ -279,23 +283,30 @@ void tst_Appearance::statesShow()
     const double least = 3;
 #endif
     const auto standsOut = [around, least](QRgb pixel) { return contrast(pixel, around) >= least; };
-    const int checkedFrame = countPixels(window->grab(indicator).toImage(), QRect(QPoint(), box.size()), standsOut);
+    const QImage checked = window->grab(indicator).toImage();
     check->click();
-    // A native style may animate the change; the mark must go within the wait.
-    int uncheckedFrame = 0;
-    QTRY_VERIFY2(
-        (uncheckedFrame = countPixels(window->grab(indicator).toImage(), QRect(QPoint(), box.size()), standsOut)) + 7
-            <= checkedFrame,
-        qPrintable(QStringLiteral("%1 checked, %2 unchecked").arg(checkedFrame).arg(uncheckedFrame)));
+    // The mark: where the checked box differs from the unchecked one. A native
+    // style may animate the change; the mark must go within the wait.
+    const auto markPixels = [&]() {
+        const QImage unchecked = window->grab(indicator).toImage();
+        int count = 0;
+        for (int y = 0; y < unchecked.height(); ++y) {
+            for (int x = 0; x < unchecked.width(); ++x)
+                count += contrast(checked.pixel(x, y), unchecked.pixel(x, y)) >= least ? 1 : 0;
+        }
+        return count;
+    };
+    int mark = 0;
+    QTRY_VERIFY2((mark = markPixels()) >= 7, qPrintable(QStringLiteral("%1 pixels of the mark").arg(mark)));
+    const int uncheckedFrame = countPixels(window->grab(indicator).toImage(), QRect(QPoint(), box.size()), standsOut);
     QVERIFY2(uncheckedFrame >= box.width(), qPrintable(QString::number(uncheckedFrame)));
-    // Disabled now, each second-stream box is an empty grey field in the form's style.
+    // Disabled now, each second-stream box is an empty grey field, in any style.
     for (const char *name : {"cbQualitySub", "cbResolutionSub", "cbFpsSub"}) {
         QComboBox *field = combo(*window, name);
         const auto notGrey = [](QRgb pixel) { return (pixel & 0xffffff) != 0xd8d8d8; };
         QVERIFY(!field->isEnabled());
-        if (!styleNamed)
-            QVERIFY2(countPixels(field->grab().toImage(), editField(field).adjusted(0, 0, -1, 0), notGrey) == 0,
-                     name); // less the column a fractional scale rounds into the arrow's frame
+        QVERIFY2(countPixels(field->grab().toImage(), editField(field).adjusted(0, 0, -1, 0), notGrey) == 0,
+                 name); // less the column a fractional scale rounds into the arrow's frame
     }
 
     auto *model = widget<QComboBox>(*window, "cbDeviceType");
@@ -387,11 +398,23 @@ void tst_Appearance::accessibleNames()
     QCOMPARE(said, spoken);
 }
 
-// As the program starts, and reading, as it does, whether the user names a style.
+// As the program starts, and reading, as it does, whether the user names a
+// style. A style this system lacks skips the run (CTest's code 77).
 int main(int argc, char *argv[])
 {
-    styleNamed = namesStyle(argc, argv);
+    const QString style = namedStyle(argc, argv);
+    styleNamed = !style.isEmpty();
     const auto app = startApplication(argc, argv);
+    if (styleNamed && !QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        std::printf("skipped: no style %s for Qt %d\n", qPrintable(style), QT_VERSION_MAJOR);
+        return 77;
+    }
+    // The style named must be the one that draws, beneath the form's mends.
+    const auto *form = qobject_cast<QProxyStyle *>(QApplication::style());
+    if (styleNamed && (!form || form->baseStyle()->objectName().compare(style, Qt::CaseInsensitive) != 0)) {
+        std::printf("FAIL: the window is not drawn in the style %s\n", qPrintable(style));
+        return 1;
+    }
     tst_Appearance test;
     QTEST_SET_MAIN_SOURCE_PATH
     return runTest(test, argc, argv);

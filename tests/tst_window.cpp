@@ -64,8 +64,8 @@ private slots:
     void constructorStyleSheets_data();
     void constructorStyleSheets();
     void arrowResource();
-    void namesStyle_data();
-    void namesStyle();
+    void namedStyle_data();
+    void namedStyle();
     void focusChain();
     void closeEndsEventLoop();
 
@@ -403,27 +403,32 @@ void tst_Window::closeEndsEventLoop()
 }
 
 // A style the user names wins over the form's; a style sheet is no style.
-void tst_Window::namesStyle_data()
+void tst_Window::namedStyle_data()
 {
     QTest::addColumn<QByteArray>("arguments");
     QTest::addColumn<QByteArray>("override");
-    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("named");
 
-    QTest::newRow("none") << QByteArray() << QByteArray() << false;
-    QTest::newRow("-style fusion") << QByteArray("-style fusion") << QByteArray() << true;
-    QTest::newRow("-style=fusion") << QByteArray("-style=fusion") << QByteArray() << true;
-    QTest::newRow("--style=fusion") << QByteArray("--style=fusion") << QByteArray() << true;
-    QTest::newRow("-style, no name") << QByteArray("-style") << QByteArray() << false;
-    QTest::newRow("-stylesheet=a.qss") << QByteArray("-stylesheet=a.qss") << QByteArray() << false;
-    QTest::newRow("-stylesheet a.qss") << QByteArray("-stylesheet a.qss") << QByteArray() << false;
-    QTest::newRow("QT_STYLE_OVERRIDE") << QByteArray() << QByteArray("fusion") << true;
+    // clang-format off
+    QTest::newRow("none") << QByteArray() << QByteArray() << "";
+    QTest::newRow("-style fusion") << QByteArray("-style fusion") << QByteArray() << "fusion";
+    QTest::newRow("-style=fusion") << QByteArray("-style=fusion") << QByteArray() << "fusion";
+    QTest::newRow("--style=fusion") << QByteArray("--style=fusion") << QByteArray() << "fusion";
+    QTest::newRow("-style, no name") << QByteArray("-style") << QByteArray() << "";
+    QTest::newRow("-stylesheet=a.qss") << QByteArray("-stylesheet=a.qss") << QByteArray() << "";
+    QTest::newRow("-stylesheet a.qss") << QByteArray("-stylesheet a.qss") << QByteArray() << "";
+    QTest::newRow("QT_STYLE_OVERRIDE") << QByteArray() << QByteArray("kvantum") << "kvantum";
+    QTest::newRow("the last one") << QByteArray("-style Adwaita -style=Breeze") << QByteArray() << "Breeze";
+    QTest::newRow("command line first") << QByteArray("-style Breeze") << QByteArray("kvantum") << "Breeze";
+    QTest::newRow("a name, not an option") << QByteArray("-style -style=kvantum") << QByteArray() << "-style=kvantum";
+    // clang-format on
 }
 
-void tst_Window::namesStyle()
+void tst_Window::namedStyle()
 {
     QFETCH(QByteArray, arguments);
     QFETCH(QByteArray, override);
-    QFETCH(bool, named);
+    QFETCH(QString, named);
 
     QList<QByteArray> words = ("hddcalc " + arguments).trimmed().split(' ');
     QVector<char *> argv;
@@ -431,7 +436,7 @@ void tst_Window::namesStyle()
         argv.append(word.data());
     const QByteArray saved = qgetenv("QT_STYLE_OVERRIDE");
     qputenv("QT_STYLE_OVERRIDE", override);
-    const bool result = ::namesStyle(argv.size(), argv.data());
+    const QString result = ::namedStyle(argv.size(), argv.data());
     qputenv("QT_STYLE_OVERRIDE", saved);
     QCOMPARE(result, named);
 }
