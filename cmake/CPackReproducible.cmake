@@ -3,3 +3,6 @@
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} "${CPACK_HDDCALC_SOURCE_DATE_EPOCH}")
 endif()
+# A ZIP stores its files' times as local times: in UTC, whatever the time zone
+# of the machine that packs it.
+set(ENV{TZ} UTC)
