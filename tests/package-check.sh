@@ -6,8 +6,9 @@
 # version throughout; and a program that shows its window on the offscreen
 # platform and exits with status 0 when closed (the preloaded session plays a
 # user who calculates and then presses Close); a program hardened as Debian's
-# are; a SHA256SUMS that verifies; and the same bytes again from the same
-# source built in a folder of another name, later.
+# are; no folder of the building machine in any file; a SHA256SUMS that
+# verifies; and the same bytes again from the same source built elsewhere, as
+# another machine would (scripts/build-again-elsewhere).
 # Usage: package-check.sh BUILD_DIR SESSION_LIBRARY SOURCE_DIR CXX
 set -eu
 build=$1
@@ -36,6 +37,8 @@ depends_on fonts-liberation2 || fail "the package does not depend on fonts-liber
 # Every library the program links, under whatever name its package has on this
 # release (Debian 13 renamed Qt 5's, for instance).
 dpkg -x "$deb" "$work/root"
+"$(dirname "$0")/machine-folders-check.sh" "$work/root" "$(realpath "$source")" "$(realpath "$build")" \
+    "$("$source/scripts/cache-folder")" "$HOME"
 program="$work/root/usr/bin/hddcalc"
 needed=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
 [ -n "$needed" ] || fail "objdump finds no library the program links"
@@ -105,4 +108,4 @@ hardening-check --quiet $skip "$program"
 # The same source again, in a folder of another name.
 qt=$(sed -n 's/^QT_MAJOR_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
-"$source/scripts/build-again-elsewhere" "hddcalc hddcalc_docs" "$deb" -- -DQT_MAJOR_VERSION="$qt" -DCMAKE_BUILD_TYPE="$type"
+"$source/scripts/build-again-elsewhere" "$build" "hddcalc hddcalc_docs" "$deb" -- -DQT_MAJOR_VERSION="$qt" -DCMAKE_BUILD_TYPE="$type"
