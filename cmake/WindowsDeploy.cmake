@@ -102,11 +102,39 @@ set(CPACK_NSIS_PACKAGE_NAME "HDD Calculator")
 set(CPACK_NSIS_DISPLAY_NAME "HDD Calculator")
 set(CPACK_NSIS_MENU_LINKS hddcalc.exe "HDD Calculator")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CMake's installer asks whether to remove an installed copy (Yes, No, Cancel),
+# whatever its version, and "No" installs over it. As Windows users expect, a
+# newer installer (or the same version again) replaces it without asking,
+# and an older one says so and stops, with an error when run silently (/S).
+file(READ "${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in" template)
+set(question [[
+  MessageBox MB_YESNOCANCEL|MB_ICONEXCLAMATION \
+  "@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\n$\nDo you want to uninstall the old version before installing the new one?" \
+  /SD IDYES IDYES uninst IDNO inst
+  Abort
+]])
+set(answer [[
+  ReadRegStr $1 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "DisplayVersion"
+  ${VersionCompare} "$1" "@CPACK_PACKAGE_VERSION@" $2
+  StrCmp $2 1 0 uninst
+  MessageBox MB_OK|MB_ICONSTOP \
+  "@CPACK_NSIS_PACKAGE_NAME@ $1 is installed, a newer version than this one (@CPACK_PACKAGE_VERSION@). To install this version, uninstall @CPACK_NSIS_PACKAGE_NAME@ first." \
+  /SD IDOK
+  SetErrorLevel 2
+  Abort
+]])
+string(FIND "${template}" "${question}" at)
+if(at LESS 0)
+    message(FATAL_ERROR "CMake's NSIS template no longer asks as it did; the installer's upgrade needs a look")
+endif()
+string(REPLACE "${question}" "${answer}" template "${template}")
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/nsis-template/NSIS.template.in" "${template}")
+list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_BINARY_DIR}/nsis-template")
 set(CPACK_PACKAGE_FILE_NAME hddcalc-${PROJECT_VERSION}-win64)
 # A 64-bit installer for a 64-bit program, into "Program Files". The installed
 # files take the time they are installed at, so the installer holds no time of
-# the build. GetSize comes from FileFunc.nsh.
-set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  SetDateSave off\n  !include FileFunc.nsh")
+# the build. GetSize comes from FileFunc.nsh, VersionCompare from WordFunc.nsh.
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  SetDateSave off\n  !include FileFunc.nsh\n  !include WordFunc.nsh")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # "Apps & features": the program as the entry's icon (it has none, so Windows
 # shows its default), and, written by uninstall-entry.nsh, where it is

@@ -6,9 +6,11 @@
 # silently (/S) into a fresh Wine prefix, starts the installed program, reads
 # its "Apps & features" entry, and uninstalls it again. Each start ends with
 # "Close". Then an upgrade: an installer of an older version built from the
-# same source, and this one over it, which leaves one entry and its own files.
-# Every program and DLL carries ASLR and DEP, and the packages' SHA256SUMS
-# verifies.
+# same source, and this one over it, which shows its wizard with no question
+# first, and leaves one entry and its own files; then the older one over it,
+# which refuses, with an error when silent, and changes nothing.
+# Every program and DLL carries ASLR and DEP, no file names a folder of the
+# building machine, and the packages' SHA256SUMS verifies.
 # Usage: windows-package-check.sh BUILD_DIR OBJDUMP SOURCE_DIR TOOLCHAIN_FILE QT_PREFIX
 set -eu
 here=$(dirname "$(realpath "$0")")
@@ -38,6 +40,9 @@ holds() {
 unzip -q "$zip" -d "$work/zip"
 unpacked=$(find "$work/zip" -name hddcalc.exe -exec dirname {} \;)
 holds "$unpacked" "the ZIP"
+machine_folders="$(realpath "$source") $(realpath "$build") $("$source/scripts/cache-folder") $HOME"
+# shellcheck disable=SC2086 # folders without blanks
+"$here/machine-folders-check.sh" "$unpacked" $machine_folders
 # ASLR (a relocatable image, high entropy) and DEP, in every file Windows loads.
 find "$unpacked" -name '*.exe' -o -name '*.dll' | while read -r file; do
     flags=$("$objdump" -p "$file" | sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p')
@@ -51,6 +56,13 @@ export WINEPREFIX="$work/wine"
 "$HDDCALC_WINE" "$installer" /S > "$work/install.log" 2>&1 || { cat "$work/install.log"; fail "the installer failed"; }
 installed="$WINEPREFIX/drive_c/Program Files/hddcalc"
 holds "$installed" "the installed folder"
+# The files it installed, and the installer and the ZIP themselves.
+# shellcheck disable=SC2086 # folders without blanks
+"$here/machine-folders-check.sh" "$installed" $machine_folders
+for package in "$installer" "$zip"; do
+    # shellcheck disable=SC2086 # folders without blanks
+    "$here/machine-folders-check.sh" "$package" $machine_folders
+done
 program="$installed/hddcalc.exe"
 "$here/wine-window-check.sh" "$program"
 version=$(basename "$installer" | sed 's/^hddcalc-\(.*\)-win64\.exe$/\1/')
@@ -76,6 +88,7 @@ older="$work/older"
 } > "$work/older.log" 2>&1 || { cat "$work/older.log"; fail "the older installer did not build"; }
 export WINEPREFIX="$work/upgrade"
 "$HDDCALC_WINE" "$older/hddcalc-0.9.0-win64.exe" /S > "$work/older-install.log" 2>&1 || fail "the older installer failed"
+"$here/wine-installer-check.sh" "$installer" wizard
 "$HDDCALC_WINE" "$installer" /S > "$work/upgrade.log" 2>&1 || fail "the installer failed over the older one"
 installed="$WINEPREFIX/drive_c/Program Files/hddcalc"
 entries=$("$HDDCALC_WINE" reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -c 'DisplayName *REG_SZ *HDD Calculator$' || true)
@@ -84,3 +97,11 @@ hddcalc_entry | grep -q "DisplayVersion *REG_SZ *$version$" || fail "after the u
 holds "$installed" "the upgraded folder"
 cmp "$installed/hddcalc.exe" "$unpacked/hddcalc.exe" || fail "the upgrade left another hddcalc.exe"
 echo "0.9.0, then $version over it: one entry, the new files"
+
+# The older one again, over the newer: it refuses, and changes nothing.
+"$here/wine-installer-check.sh" "$older/hddcalc-0.9.0-win64.exe" refusal
+"$HDDCALC_WINE" "$older/hddcalc-0.9.0-win64.exe" /S > "$work/downgrade.log" 2>&1 \
+    && fail "the older installer, run silently over the newer one, ended with status 0"
+hddcalc_entry | grep -q "DisplayVersion *REG_SZ *$version$" || fail "the older installer changed the entry"
+cmp "$installed/hddcalc.exe" "$unpacked/hddcalc.exe" || fail "the older installer changed hddcalc.exe"
+echo "0.9.0 over $version: refused, silently too, and nothing changed"
