@@ -63,6 +63,16 @@ double textContrast(const QImage &image, const QRectF &area)
     return strongest;
 }
 
+int differingPixels(const QImage &first, const QImage &second, double least)
+{
+    int count = 0;
+    for (int y = 0; y < qMin(first.height(), second.height()); ++y) {
+        for (int x = 0; x < qMin(first.width(), second.width()); ++x)
+            count += contrast(first.pixel(x, y), second.pixel(x, y)) >= least ? 1 : 0;
+    }
+    return count;
+}
+
 int runTest(QObject &test, int argc, char **argv)
 {
     QTest::qInit(&test, argc, argv);
@@ -113,6 +123,16 @@ void choose(QComboBox *combo, const QString &text)
     if (index < 0)
         qFatal("%s offers no %s", qPrintable(combo->objectName()), qPrintable(text));
     combo->setCurrentIndex(index);
+}
+
+bool focusOn(QWidget &window, QWidget *field)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    field->setFocus();
+    return QTest::qWaitFor([field]() { return field->hasFocus(); });
 }
 
 void typeText(QWidget *target, const QString &text)

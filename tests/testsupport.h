@@ -55,6 +55,9 @@ QRgb background(const QImage &image, const QRectF &area);
 // The contrast of the text in an area: its strongest pixel against the background.
 double textContrast(const QImage &image, const QRectF &area);
 
+// The pixels where two grabs of one area differ at the given contrast or more.
+int differingPixels(const QImage &first, const QImage &second, double least);
+
 // QTEST_MAIN, but with the application started as main() starts it.
 #define HDDCALC_TEST_MAIN(TestObject)                  \
     int main(int argc, char *argv[])                   \
@@ -85,6 +88,11 @@ void offerAllFamilies(const QObject &window);
 
 // Selects the entry with the given text, as a user picking it from the list would.
 void choose(QComboBox *combo, const QString &text);
+
+// Shows the window, activates it (an X display without a window manager
+// activates nothing itself) and gives the field the keyboard focus, as a user
+// clicking into it; false when that does not happen in time.
+bool focusOn(QWidget &window, QWidget *field);
 
 // Types like a keyboard would, also the characters that have no key of their own.
 void typeText(QWidget *target, const QString &text);

@@ -1,13 +1,12 @@
 // How the window looks with the font it starts with: its size, every text
-// whole in the room its widget gives it, the arrow on every combo box, the
-// states a user must see, and the names a screen reader says. Registered with
-// the machine's fonts, without Liberation Sans, on X11 at every scale
-// (HDDCALC_DPI, the screen's logical DPI: 96 is 100 %), and under the desktops'
-// themes and the styles a user may name (DesktopThemes.cmake).
+// whole in the room its widget gives it, the arrow on every combo box, and the
+// states a user must see. Registered with the machine's fonts, without
+// Liberation Sans, on X11 at every scale (HDDCALC_DPI, the screen's logical
+// DPI: 96 is 100 %), and under the desktops' themes and the styles a user may
+// name (DesktopThemes.cmake).
 #include "app/Calculator.h"
 #include "app/formlook.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -90,8 +89,6 @@ private slots:
     void arrowOnEveryComboBox();
     void statesShow();
     void textsReadable();
-    void accessibleNames_data();
-    void accessibleNames();
 
 private:
     Calculator *window = nullptr;
@@ -287,17 +284,9 @@ void tst_Appearance::statesShow()
     check->click();
     // The mark: where the checked box differs from the unchecked one. A native
     // style may animate the change; the mark must go within the wait.
-    const auto markPixels = [&]() {
-        const QImage unchecked = window->grab(indicator).toImage();
-        int count = 0;
-        for (int y = 0; y < unchecked.height(); ++y) {
-            for (int x = 0; x < unchecked.width(); ++x)
-                count += contrast(checked.pixel(x, y), unchecked.pixel(x, y)) >= least ? 1 : 0;
-        }
-        return count;
-    };
     int mark = 0;
-    QTRY_VERIFY2((mark = markPixels()) >= 7, qPrintable(QStringLiteral("%1 pixels of the mark").arg(mark)));
+    QTRY_VERIFY2((mark = differingPixels(checked, window->grab(indicator).toImage(), least)) >= 7,
+                 qPrintable(QStringLiteral("%1 pixels of the mark").arg(mark)));
     const int uncheckedFrame = countPixels(window->grab(indicator).toImage(), QRect(QPoint(), box.size()), standsOut);
     QVERIFY2(uncheckedFrame >= box.width(), qPrintable(QString::number(uncheckedFrame)));
     // Disabled now, each second-stream box is an empty grey field, in any style.
@@ -357,45 +346,6 @@ void tst_Appearance::textsReadable()
     QVERIFY(
         countPixels(note->grab().toImage(), note->rect(), [](QRgb pixel) { return pixel == qRgb(0xFD, 0x52, 0x52); })
         > 20);
-}
-
-void tst_Appearance::accessibleNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("spoken");
-
-    // clang-format off
-    QTest::newRow("model") << "cbDeviceType" << "Device Model";
-    QTest::newRow("channels") << "cbChannels" << "Channel";
-    QTest::newRow("main quality") << "cbQuality" << "Main Stream Quality";
-    QTest::newRow("main resolution") << "cbResolution" << "Main Stream Resolution";
-    QTest::newRow("main fps") << "cbFps" << "Main Stream Frame Rate(FPS)";
-    QTest::newRow("second stream") << "cbCalcTogether" << "Second Stream: Calculations excluded when unchecked";
-    QTest::newRow("second quality") << "cbQualitySub" << "Second Stream Quality";
-    QTest::newRow("second resolution") << "cbResolutionSub" << "Second Stream Resolution";
-    QTest::newRow("second fps") << "cbFpsSub" << "Second Stream Frame Rate(FPS)";
-    QTest::newRow("motion") << "cbARH" << "Average Motion [%]";
-    QTest::newRow("size") << "leHDDSize" << "Enter HDD Size [TB]";
-    QTest::newRow("days") << "leDesiredDays" << "Enter Desired Days";
-    QTest::newRow("calculate days") << "pbCalculateDays" << "Calculate Days";
-    QTest::newRow("calculate size") << "pbCalculateHDD" << "Calculate HDD Size";
-    QTest::newRow("close") << "pbClose" << "Close";
-    // clang-format on
-}
-
-void tst_Appearance::accessibleNames()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, spoken);
-
-    QWidget *field = widget<QWidget>(*window, qPrintable(name));
-    QCOMPARE(field->accessibleName(), spoken); // what readers on Windows say
-    // Readers on Linux name a combo box by the caption it is labelled by.
-    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(field);
-    const auto captions = reader->relations(QAccessible::Label);
-    const QString said = qobject_cast<QComboBox *>(field) ? captions.first().first->text(QAccessible::Name)
-                                                          : reader->text(QAccessible::Name);
-    QCOMPARE(said, spoken);
 }
 
 // As the program starts, and reading, as it does, whether the user names a

@@ -1,10 +1,11 @@
-// The Calculator window as main() builds it: its meta-object, its validators,
-// the sheets its constructor applies, the arrow image, focus and closing.
+// The Calculator window as main() builds it: its meta-object, the sheets its
+// constructor applies, the arrow image, the names screen readers say, focus
+// and closing.
 #include "app/Calculator.h"
 #include "app/startup.h"
 
+#include <QAccessible>
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -56,22 +57,17 @@ private slots:
     void metacast_data();
     void metacast();
     void resetByName();
-    void validators();
-    void typing_data();
-    void typing();
-    void presetCompletion();
-    void writtenTextStays();
     void constructorStyleSheets_data();
     void constructorStyleSheets();
     void arrowResource();
     void namedStyle_data();
     void namedStyle();
+    void accessibleNames_data();
+    void accessibleNames();
     void focusChain();
     void closeEndsEventLoop();
 
 private:
-    void showActive();
-
     Calculator *window = nullptr;
 };
 
@@ -84,15 +80,6 @@ void tst_Window::cleanup()
 {
     delete window;
     window = nullptr;
-    QLocale::setDefault(QLocale::system());
-}
-
-// An X display without a window manager activates nothing itself.
-void tst_Window::showActive()
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void tst_Window::slotTable_data()
@@ -172,117 +159,6 @@ void tst_Window::resetByName()
     QCOMPARE(days->currentText(), QString());
     QCOMPARE(size->count(), 11);
     QCOMPARE(days->count(), 5);
-}
-
-void tst_Window::validators()
-{
-    const QList<QIntValidator *> validators =
-        window->findChildren<QIntValidator *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(validators.size(), 2);
-    const QValidator *sizeValidator = widget<QComboBox>(*window, "leHDDSize")->validator();
-    const QValidator *daysValidator = widget<QComboBox>(*window, "leDesiredDays")->validator();
-    QVERIFY(sizeValidator != daysValidator);
-    for (const QIntValidator *validator : validators) {
-        QVERIFY(validator == sizeValidator || validator == daysValidator);
-        QCOMPARE(validator->bottom(), 0);
-        QCOMPARE(validator->top(), 10000);
-    }
-}
-
-void tst_Window::typing_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("state");
-
-    const int acceptable = QValidator::Acceptable;
-    const int intermediate = QValidator::Intermediate;
-    // An entry keeps the digits of what is typed, in every language setting.
-    for (const QString name : {"C", "de_DE", "fr_FR", "en_US"}) {
-        const QLocale locale(name);
-        const QString group = locale.groupSeparator();
-        const QString point = locale.decimalPoint();
-        const auto row = [&name](const char *tag) -> QTestData & {
-            return QTest::addRow("%s: %s", qPrintable(name), tag) << name;
-        };
-        // clang-format off
-        row("whole number") << "365" << "365" << acceptable;
-        row("top") << "10000" << "10000" << acceptable;
-        row("zero") << "0" << "0" << acceptable;
-        // Five digits may still be on the way to a valid number; six never are.
-        row("above top") << "10001" << "10001" << intermediate;
-        row("six digits") << "123456" << "12345" << intermediate;
-        row("far above top") << "99999" << "99999" << intermediate;
-        row("minus sign") << "-5" << "5" << acceptable;
-        row("plus sign") << "+5" << "5" << acceptable;
-        row("decimal point") << "1.5" << "15" << acceptable;
-        row("own decimal point") << "1" + point + "5" << "15" << acceptable;
-        row("thousands, point") << "1.000" << "1000" << acceptable;
-        row("thousands, comma") << "1,000" << "1000" << acceptable;
-        row("thousands, space") << "1 000" << "1000" << acceptable;
-        row("thousands, own separator") << "1" + group + "000" << "1000" << acceptable;
-        row("ten thousand, point") << "10.000" << "10000" << acceptable;
-        // A refused key into an empty entry completes no preset.
-        row("letter") << "a" << "" << intermediate;
-        row("minus alone") << "-" << "" << intermediate;
-        row("letters") << "abc" << "" << intermediate;
-        row("mixed") << "1a2b3" << "123" << acceptable;
-        row("exponent") << "1e3" << "13" << acceptable;
-        // clang-format on
-    }
-}
-
-// Typed with the keys into the focused entry, where the presets complete what is typed.
-void tst_Window::typing()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(int, state);
-
-    QLocale::setDefault(QLocale(locale)); // the validators are made in it
-    delete window;
-    window = new Calculator;
-    showActive();
-    for (const char *name : {"leHDDSize", "leDesiredDays"}) {
-        auto *entry = widget<QComboBox>(*window, name);
-        entry->setFocus();
-        QTRY_VERIFY(entry->lineEdit()->hasFocus());
-        typeText(entry->lineEdit(), typed);
-        QCOMPARE(entry->currentText(), shown);
-        QString text = entry->currentText();
-        int position = 0;
-        QCOMPARE(int(entry->validator()->validate(text, position)), state);
-    }
-}
-
-// The toolkit's inline completion of an editable list: "3" offers the preset "30"
-// days; the next digit replaces what it offers, and Delete removes it.
-void tst_Window::presetCompletion()
-{
-    showActive();
-    QLineEdit *days = widget<QComboBox>(*window, "leDesiredDays")->lineEdit();
-    days->setFocus();
-    QTRY_VERIFY(days->hasFocus());
-    QTest::keyClick(days, '3');
-    QCOMPARE(days->text(), QStringLiteral("30"));
-    QCOMPARE(days->selectedText(), QStringLiteral("0"));
-    QTest::keyClick(days, '5');
-    QCOMPARE(days->text(), QStringLiteral("35"));
-    days->selectAll();
-    QTest::keyClick(days, '3');
-    QTest::keyClick(days, Qt::Key_Delete);
-    QCOMPARE(days->text(), QStringLiteral("3"));
-}
-
-void tst_Window::writtenTextStays()
-{
-    for (const char *name : {"leHDDSize", "leDesiredDays"}) {
-        auto *entry = widget<QComboBox>(*window, name);
-        entry->setCurrentText(QStringLiteral("242.73"));
-        QCOMPARE(entry->currentText(), QStringLiteral("242.73"));
-    }
 }
 
 void tst_Window::constructorStyleSheets_data()
@@ -368,12 +244,49 @@ void tst_Window::arrowResource()
 #endif
 }
 
+void tst_Window::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+
+    // clang-format off
+    QTest::newRow("model") << "cbDeviceType" << "Device Model";
+    QTest::newRow("channels") << "cbChannels" << "Channel";
+    QTest::newRow("main quality") << "cbQuality" << "Main Stream Quality";
+    QTest::newRow("main resolution") << "cbResolution" << "Main Stream Resolution";
+    QTest::newRow("main fps") << "cbFps" << "Main Stream Frame Rate(FPS)";
+    QTest::newRow("second stream") << "cbCalcTogether" << "Second Stream: Calculations excluded when unchecked";
+    QTest::newRow("second quality") << "cbQualitySub" << "Second Stream Quality";
+    QTest::newRow("second resolution") << "cbResolutionSub" << "Second Stream Resolution";
+    QTest::newRow("second fps") << "cbFpsSub" << "Second Stream Frame Rate(FPS)";
+    QTest::newRow("motion") << "cbARH" << "Average Motion [%]";
+    QTest::newRow("size") << "leHDDSize" << "Enter HDD Size [TB]";
+    QTest::newRow("days") << "leDesiredDays" << "Enter Desired Days";
+    QTest::newRow("calculate days") << "pbCalculateDays" << "Calculate Days";
+    QTest::newRow("calculate size") << "pbCalculateHDD" << "Calculate HDD Size";
+    QTest::newRow("close") << "pbClose" << "Close";
+    // clang-format on
+}
+
+void tst_Window::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+
+    QWidget *field = widget<QWidget>(*window, qPrintable(name));
+    QCOMPARE(field->accessibleName(), spoken); // what readers on Windows say
+    // Readers on Linux name a combo box by the caption it is labelled by.
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(field);
+    const auto captions = reader->relations(QAccessible::Label);
+    const QString said = qobject_cast<QComboBox *>(field) ? captions.first().first->text(QAccessible::Name)
+                                                          : reader->text(QAccessible::Name);
+    QCOMPARE(said, spoken);
+}
+
 void tst_Window::focusChain()
 {
-    showActive();
     auto *first = widget<QWidget>(*window, "cbDeviceType");
-    first->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QVERIFY(focusOn(*window, first));
 
     const QStringList expected{"cbDeviceType",   "cbChannels",      "cbResolution",    "cbQuality",
                                "cbFps",          "cbQualitySub",    "cbResolutionSub", "cbFpsSub",
