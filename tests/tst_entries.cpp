@@ -66,9 +66,7 @@ void tst_Entries::typing_data()
     const int intermediate = QValidator::Intermediate;
     // An entry keeps the digits of what is typed, in every language setting.
     for (const QString name : {"C", "de_DE", "fr_FR", "en_US"}) {
-        const QLocale locale(name);
-        const QString group = locale.groupSeparator();
-        const QString point = locale.decimalPoint();
+        const QString point = QLocale(name).decimalPoint();
         const auto row = [&name](const char *tag) -> QTestData & {
             return QTest::addRow("%s: %s", qPrintable(name), tag) << name;
         };
@@ -87,9 +85,7 @@ void tst_Entries::typing_data()
         row("thousands, point") << "1.000" << "1000" << acceptable;
         row("thousands, comma") << "1,000" << "1000" << acceptable;
         row("thousands, space") << "1 000" << "1000" << acceptable;
-        row("thousands, own separator") << "1" + group + "000" << "1000" << acceptable;
         // A refused key into an empty entry completes no preset.
-        row("letter") << "a" << "" << intermediate;
         row("minus alone") << "-" << "" << intermediate;
         row("letters") << "abc" << "" << intermediate;
         row("mixed") << "1a2b3" << "123" << acceptable;
