@@ -12,6 +12,9 @@ EntryValidator::EntryValidator(int bottom, int top, QComboBox *entry, QObject *p
     // fixup() writes a number in the validator's locale: in C, without group separators.
     setLocale(QLocale::c());
     entry->setValidator(this);
+    // Keys reach the list, which holds the focus and hands them to its line
+    // edit directly, or the line edit itself where it was given the focus.
+    entry->installEventFilter(this);
     entry->lineEdit()->installEventFilter(this);
 }
 
@@ -31,7 +34,8 @@ QValidator::State EntryValidator::validate(QString &input, int &position) const
 // and then, as in the line edit itself, any key goes through.
 bool EntryValidator::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *edit = qobject_cast<QLineEdit *>(watched);
+    const auto *entry = qobject_cast<QComboBox *>(watched);
+    const QLineEdit *edit = entry ? entry->lineEdit() : qobject_cast<QLineEdit *>(watched);
     if (!edit || event->type() != QEvent::KeyPress)
         return false;
     const QString typed = static_cast<QKeyEvent *>(event)->text();

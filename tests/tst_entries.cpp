@@ -94,7 +94,8 @@ void tst_Entries::typing_data()
     }
 }
 
-// Typed with the keys into the focused entry, where the presets complete what is typed.
+// Typed with the keys into the focused entry, which hands them to its line edit,
+// as a user types; the presets complete what is typed.
 void tst_Entries::typing()
 {
     QFETCH(QString, locale);
@@ -107,8 +108,8 @@ void tst_Entries::typing()
     window = new Calculator;
     for (const char *name : {"leHDDSize", "leDesiredDays"}) {
         auto *entry = widget<QComboBox>(*window, name);
-        QVERIFY(focusOn(*window, entry->lineEdit()));
-        typeText(entry->lineEdit(), typed);
+        QVERIFY(focusOn(*window, entry));
+        typeText(entry, typed);
         QCOMPARE(entry->currentText(), shown);
         QString text = entry->currentText();
         int position = 0;
@@ -120,16 +121,17 @@ void tst_Entries::typing()
 // days; the next digit replaces what it offers, and Delete removes it.
 void tst_Entries::presetCompletion()
 {
-    QLineEdit *days = widget<QComboBox>(*window, "leDesiredDays")->lineEdit();
-    QVERIFY(focusOn(*window, days));
-    QTest::keyClick(days, '3');
+    auto *entry = widget<QComboBox>(*window, "leDesiredDays");
+    QLineEdit *days = entry->lineEdit();
+    QVERIFY(focusOn(*window, entry));
+    QTest::keyClick(entry, '3');
     QCOMPARE(days->text(), QStringLiteral("30"));
     QCOMPARE(days->selectedText(), QStringLiteral("0"));
-    QTest::keyClick(days, '5');
+    QTest::keyClick(entry, '5');
     QCOMPARE(days->text(), QStringLiteral("35"));
     days->selectAll();
-    QTest::keyClick(days, '3');
-    QTest::keyClick(days, Qt::Key_Delete);
+    QTest::keyClick(entry, '3');
+    QTest::keyClick(entry, Qt::Key_Delete);
     QCOMPARE(days->text(), QStringLiteral("3"));
 }
 
@@ -138,12 +140,12 @@ void tst_Entries::presetCompletion()
 void tst_Entries::writtenTextStays()
 {
     for (const char *name : {"leHDDSize", "leDesiredDays"}) {
-        QLineEdit *edit = widget<QComboBox>(*window, name)->lineEdit();
-        widget<QComboBox>(*window, name)->setCurrentText(QStringLiteral("242.73"));
-        QVERIFY(focusOn(*window, edit));
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClick(edit, 'x');
-        QCOMPARE(edit->text(), QStringLiteral("242.73x"));
+        auto *entry = widget<QComboBox>(*window, name);
+        entry->setCurrentText(QStringLiteral("242.73"));
+        QVERIFY(focusOn(*window, entry));
+        QTest::keyClick(entry, Qt::Key_End);
+        QTest::keyClick(entry, 'x');
+        QCOMPARE(entry->currentText(), QStringLiteral("242.73x"));
     }
 }
 
