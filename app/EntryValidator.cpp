@@ -51,6 +51,6 @@ bool EntryValidator::eventFilter(QObject *watched, QEvent *event)
         text.remove(position, edit->selectedText().size());
     }
     text.insert(position, typed);
-    position += typed.size();
+    position += int(typed.size());
     return validate(text, position) == Invalid;
 }
