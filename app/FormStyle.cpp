@@ -13,7 +13,10 @@ namespace {
 
 const QString ClassicStyle = QStringLiteral("Windows");
 
-// The sizes the form was laid out in, which a named style must not change.
+// The sizes the form was laid out in, which a named style must not change:
+// Fusion's size grip is 17 pixels where the classic one is 13, and Adwaita's
+// group boxes and check box ask for so much room that the window grows to
+// 537 x 504, past its maximum.
 constexpr QStyle::PixelMetric SizingMetrics[] = {
     QStyle::PM_IndicatorWidth,     QStyle::PM_IndicatorHeight, QStyle::PM_CheckBoxLabelSpacing,
     QStyle::PM_ComboBoxFrameWidth, QStyle::PM_SizeGripSize,
