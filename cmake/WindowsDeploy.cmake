@@ -17,6 +17,10 @@ foreach(runtime libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
 endforeach()
 list(REMOVE_DUPLICATES HDDCALC_RUNTIME_DIRS)
 
+# CMake finds the imports in objdump's words, which are the builder's language
+# ("Nom DLL" in French for "DLL Name"): read in any other, it finds none and
+# gathers no runtime DLL, without a word.
+install(CODE "set(ENV{LC_ALL} C)")
 install(TARGETS hddcalc RUNTIME_DEPENDENCY_SET hddcalc_runtime RUNTIME DESTINATION .)
 install(FILES $<TARGET_RUNTIME_DLLS:hddcalc> DESTINATION .)
 # CMake reads the imported names in lower case, as Windows would.

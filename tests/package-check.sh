@@ -18,6 +18,8 @@ cxx=$4
 work=$(mktemp -d)
 trap '[ -n "${HDDCALC_KEEP:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
+# What objdump, readelf, lintian and the other tools print is read in English.
+export LC_ALL=C
 # A tool's log, then why it fails.
 fail_with() { cat "$1" >&2; shift; fail "$@"; }
 

@@ -12,6 +12,8 @@ objcopy=$(printf %s "$objdump" | sed 's/objdump$/objcopy/')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$program: $*" >&2; exit 1; }
+# objdump's headers are read in English.
+export LC_ALL=C
 
 "$objdump" -p "$program" > "$work/headers"
 grep -q '^Subsystem[[:space:]]*00000002[[:space:]]*(Windows GUI)' "$work/headers" || fail "not a Windows GUI program"

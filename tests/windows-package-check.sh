@@ -22,6 +22,8 @@ qt=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
+# What objdump and Wine's reg print is read in English.
+export LC_ALL=C
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 installer=$(ls "$work"/out/*.exe)
@@ -40,6 +42,7 @@ holds() {
 unzip -q "$zip" -d "$work/zip"
 unpacked=$(find "$work/zip" -name hddcalc.exe -exec dirname {} \;)
 holds "$unpacked" "the ZIP"
+"$here/windows-imports-check.sh" "$objdump" "$zip"
 machine_folders="$(realpath "$source") $(realpath "$build") $("$source/scripts/cache-folder") $HOME"
 # shellcheck disable=SC2086 # folders without blanks
 "$here/machine-folders-check.sh" "$unpacked" $machine_folders
@@ -56,6 +59,7 @@ export WINEPREFIX="$work/wine"
 "$HDDCALC_WINE" "$installer" /S > "$work/install.log" 2>&1 || { cat "$work/install.log"; fail "the installer failed"; }
 installed="$WINEPREFIX/drive_c/Program Files/hddcalc"
 holds "$installed" "the installed folder"
+"$here/windows-imports-check.sh" "$objdump" "$installed"
 # The files it installed, and the installer and the ZIP themselves.
 # shellcheck disable=SC2086 # folders without blanks
 "$here/machine-folders-check.sh" "$installed" $machine_folders
