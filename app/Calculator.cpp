@@ -1,19 +1,15 @@
-#include "app/Calculator.h"
+#include "Calculator.h"
 
-#include "app/EntryValidator.h"
-#include "app/TitleRoom.h"
-#include "app/formlook.h"
-#include "estimate/StorageEstimate.h"
-#include "form/CalculatorForm.h"
-#include "options/Catalogue.h"
+#include "CalculatorForm.h"
+#include "Catalogue.h"
+#include "EntryValidator.h"
+#include "StorageEstimate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -32,6 +28,11 @@ void appendQualities(QComboBox *list, Catalogue::QualitySlice slice)
 {
     for (int index = slice.first; index <= slice.last; ++index)
         list->addItem(QLatin1String(Catalogue::qualityLabel(index)));
+}
+
+void select(QComboBox *list, const QString &text)
+{
+    list->setCurrentIndex(list->findText(text));
 }
 
 // What the channels record in a day with the chosen qualities; each calculation
@@ -71,17 +72,7 @@ Calculator::Calculator(QWidget *parent)
     : QMainWindow(parent)
     , form(new CalculatorForm)
 {
-    // The form's colours and font, held on the window itself against what a
-    // desktop's theme sets later. Set first, so that every widget the form
-    // makes inherits them as it is made.
-    setPalette(formPalette());
-    setFont(formFont());
-    // The sheets the window ends with go on as the form makes each widget:
-    // set over the finished form, they would polish every widget again (twice
-    // on Qt 6) and cost the start-up a fifth more. The window ends the same,
-    // pixel for pixel.
-    form->setupUi(this, CalculatorForm::Sheets::Final);
-    new TitleRoom(this);
+    form->setupUi(this);
 
     // Digits only while typing; a result written into a field stays as written.
     new EntryValidator(EntryBottom, EntryTop, form->leHDDSize, this);
@@ -112,12 +103,13 @@ Calculator::Calculator(QWidget *parent)
             &Calculator::slotResolutionChange);
     connect(form->cbCalcTogether, &QCheckBox::clicked, this, &Calculator::slotCalcTogetherChecked);
 
-    form->cbQuality->setCurrentIndex(10);   // "4.0M"
-    form->cbResolution->setCurrentIndex(4); // "1920X1080", through slotResolutionChange
-    form->cbFps->setCurrentIndex(14);       // "15"
-    form->cbQualitySub->setCurrentIndex(3); // "512K"
-    form->cbFpsSub->setCurrentIndex(14);    // "15"
-    form->cbARH->setCurrentIndex(19);       // "100"
+    const Catalogue::StartupChoices &startup = Catalogue::Startup;
+    select(form->cbQuality, QLatin1String(startup.mainQuality));
+    select(form->cbResolution, QLatin1String(startup.mainResolution)); // through slotResolutionChange
+    select(form->cbFps, QString::number(startup.mainFrameRate));
+    select(form->cbQualitySub, QLatin1String(startup.subQuality));
+    select(form->cbFpsSub, QString::number(startup.subFrameRate));
+    select(form->cbARH, QString::number(startup.motionPercentage));
 
     form->leHDDSize->clearEditText();
     form->leDesiredDays->clearEditText();

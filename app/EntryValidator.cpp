@@ -1,4 +1,4 @@
-#include "app/EntryValidator.h"
+#include "EntryValidator.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -38,8 +38,12 @@ bool EntryValidator::eventFilter(QObject *watched, QEvent *event)
     const QLineEdit *edit = entry ? entry->lineEdit() : qobject_cast<QLineEdit *>(watched);
     if (!edit || event->type() != QEvent::KeyPress)
         return false;
-    const QString typed = static_cast<QKeyEvent *>(event)->text();
-    if (typed.isEmpty() || !typed.at(0).isPrint())
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QString typed = key->text();
+    // A shortcut (Ctrl+A selects all) is no typing, though some platforms give
+    // it the letter's text; AltGr, which types, comes as Ctrl+Alt.
+    const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (shortcut || typed.isEmpty() || !typed.at(0).isPrint())
         return false;
 
     QString text = edit->text();

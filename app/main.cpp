@@ -1,5 +1,5 @@
-#include "app/Calculator.h"
-#include "app/startup.h"
+#include "Calculator.h"
+#include "startup.h"
 
 #include <QApplication>
 

@@ -1,12 +1,9 @@
-#include "app/startup.h"
+#include "startup.h"
 
-#include "app/FormStyle.h"
-#include "app/formlook.h"
+#include "FormLook.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QFont>
-#include <QPalette>
 #include <QString>
 
 namespace {
@@ -21,22 +18,6 @@ void scaleWithScreen()
 #endif
     // 125 % must scale by 1.25, not by a rounded 1 or 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-}
-
-// The form's style, font and colours, except on Windows, which keeps its own
-// style and font. A style the user named stays, with the form's mends
-// (FormStyle). The window holds the font and colours itself as well, but the
-// sheets take each styled widget's font and colours from the application's.
-void applyFormLook(bool styleNamed)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(styleNamed)
-#else
-    // The application owns the new style, which owns the one it wraps.
-    QApplication::setStyle(styleNamed ? new FormStyle(QApplication::style()) : new FormStyle);
-    QApplication::setFont(formFont());
-    QApplication::setPalette(formPalette());
-#endif
 }
 
 } // namespace
@@ -67,9 +48,6 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     // The desktop entry's name: on Wayland the window's application id, by
     // which the desktop shows it with the entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(HDDCALC_APP_ID));
-    // A desktop's theme queues its own font, palette and style as the
-    // application object is made; they go first, so that the form's win.
-    QCoreApplication::processEvents();
-    applyFormLook(styleNamed);
+    FormLook::apply(styleNamed);
     return app;
 }

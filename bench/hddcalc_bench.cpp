@@ -2,8 +2,8 @@
 // the whole process against a bare main window (wall time, instructions under
 // callgrind, peak memory), each calculation per click, and the list rebuilds
 // of a device change and a resolution change.
-#include "app/Calculator.h"
-#include "app/startup.h"
+#include "Calculator.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // its peak resident memory. "calculator" starts and builds the hddcalc window
 // as main() does; "bare" builds an empty 510 x 435 main window on a plain
 // application object to compare with.
-#include "app/Calculator.h"
-#include "app/startup.h"
+#include "Calculator.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "estimate/StorageEstimate.h"
+#include "StorageEstimate.h"
 
 #include <QString>
 

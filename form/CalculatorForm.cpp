@@ -1,6 +1,6 @@
-#include "form/CalculatorForm.h"
+#include "CalculatorForm.h"
 
-#include "form/StyleSheets.h"
+#include "StyleSheets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,14 +114,13 @@ QSpacerItem *makeSpacer()
 
 } // namespace
 
-void CalculatorForm::setupUi(QMainWindow *window, Sheets sheets)
+void CalculatorForm::setupUi(QMainWindow *window)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("Calculator"));
     window->resize(510, 435);
     window->setMaximumSize(510, 435);
-    const bool final = sheets == Sheets::Final;
-    window->setStyleSheet(QLatin1String(final ? StyleSheet::W1 : StyleSheet::W0));
+    window->setStyleSheet(QLatin1String(StyleSheet::W1));
 
     centralWidget = makeWidget<QWidget>(window, "centralWidget");
     verticalLayout_2 = new QVBoxLayout(centralWidget);
@@ -129,7 +128,29 @@ void CalculatorForm::setupUi(QMainWindow *window, Sheets sheets)
     verticalLayout_2->setContentsMargins(LayoutMargin, LayoutMargin, LayoutMargin, LayoutMargin);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
 
-    // Device
+    setupDevice();
+    verticalLayout = makeNestedBox<QVBoxLayout>("verticalLayout", 5);
+    horizontalLayout_2 = makeNestedBox<QHBoxLayout>("horizontalLayout_2", LayoutSpacing);
+    setupMainStream();
+    setupSecondStream();
+    verticalLayout->addLayout(horizontalLayout_2);
+    setupNote();
+    verticalLayout_2->addLayout(verticalLayout);
+    setupCalculate();
+    setupCloseRow();
+
+    window->setCentralWidget(centralWidget);
+    statusBar = makeWidget<QStatusBar>(window, "statusBar");
+    window->setStatusBar(statusBar);
+
+    retranslateUi(window);
+    nameForScreenReaders();
+    QObject::connect(pbClose, SIGNAL(clicked()), window, SLOT(close()));
+    QMetaObject::connectSlotsByName(window);
+}
+
+void CalculatorForm::setupDevice()
+{
     groupBox = makeGroup(centralWidget, "groupBox");
     groupBox->setMaximumSize(Unlimited, Unlimited);
     groupBox->setLayoutDirection(Qt::LeftToRight);
@@ -147,11 +168,10 @@ void CalculatorForm::setupUi(QMainWindow *window, Sheets sheets)
     lbDeviceType = makeCaption(groupBox, "lbDeviceType");
     gridLayout->addWidget(lbDeviceType, 0, 0, 1, 1);
     verticalLayout_2->addWidget(groupBox);
+}
 
-    verticalLayout = makeNestedBox<QVBoxLayout>("verticalLayout", 5);
-    horizontalLayout_2 = makeNestedBox<QHBoxLayout>("horizontalLayout_2", LayoutSpacing);
-
-    // Main Stream Setting
+void CalculatorForm::setupMainStream()
+{
     groupBox_2 = makeGroup(centralWidget, "groupBox_2");
     gridLayout_3 = makeGrid(groupBox_2, "gridLayout_3");
     lbResolution = makeCaption(groupBox_2, "lbResolution");
@@ -171,11 +191,13 @@ void CalculatorForm::setupUi(QMainWindow *window, Sheets sheets)
     lbQuality = makeCaption(groupBox_2, "lbQuality");
     gridLayout_3->addWidget(lbQuality, 0, 0, 1, 1);
     horizontalLayout_2->addWidget(groupBox_2);
+}
 
-    // Second Stream Setting
+void CalculatorForm::setupSecondStream()
+{
     groupBox_4 = makeGroup(centralWidget, "groupBox_4");
     gridLayout_4 = makeGrid(groupBox_4, "gridLayout_4");
-    cbQualitySub = makeCombo(groupBox_4, "cbQualitySub", 119, final ? StyleSheet::S1 : StyleSheet::C1);
+    cbQualitySub = makeCombo(groupBox_4, "cbQualitySub", 119, StyleSheet::S1);
     cbQualitySub->setEnabled(true);
     cbQualitySub->setLayoutDirection(Qt::LeftToRight);
     gridLayout_4->addWidget(cbQualitySub, 1, 1, 1, 1);
@@ -185,35 +207,36 @@ void CalculatorForm::setupUi(QMainWindow *window, Sheets sheets)
     gridLayout_4->addWidget(lbResolution_2, 3, 0, 1, 1);
     lbFPS_2 = makeCaption(groupBox_4, "lbFPS_2");
     gridLayout_4->addWidget(lbFPS_2, 4, 0, 1, 1);
-    cbResolutionSub = makeCombo(groupBox_4, "cbResolutionSub", 85, final ? StyleSheet::S2 : StyleSheet::C2);
+    cbResolutionSub = makeCombo(groupBox_4, "cbResolutionSub", 85, StyleSheet::S2);
     cbResolutionSub->setEnabled(true);
     cbResolutionSub->setFrame(true);
     gridLayout_4->addWidget(cbResolutionSub, 3, 1, 1, 1);
-    cbFpsSub = makeCombo(groupBox_4, "cbFpsSub", 85, final ? StyleSheet::S1 : StyleSheet::C1);
+    cbFpsSub = makeCombo(groupBox_4, "cbFpsSub", 85, StyleSheet::S1);
     cbFpsSub->setEnabled(true);
     gridLayout_4->addWidget(cbFpsSub, 4, 1, 1, 1);
     cbCalcTogether = makeWidget<QCheckBox>(groupBox_4, "cbCalcTogether", StyleSheet::K);
     cbCalcTogether->setChecked(true);
     gridLayout_4->addWidget(cbCalcTogether, 0, 0, 1, 2);
     horizontalLayout_2->addWidget(groupBox_4);
-    verticalLayout->addLayout(horizontalLayout_2);
+}
 
-    // The note line
+void CalculatorForm::setupNote()
+{
     label = makeWidget<QLabel>(centralWidget, "label");
     label->setMinimumSize(0, 20);
     label->setMaximumSize(Unlimited, 20);
     label->setStyleSheet(QLatin1String(StyleSheet::N));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verticalLayout->addWidget(label);
-    verticalLayout_2->addLayout(verticalLayout);
+}
 
-    // Calculate
+void CalculatorForm::setupCalculate()
+{
     groupBox_3 = makeGroup(centralWidget, "groupBox_3");
     gridLayout_2 = makeGrid(groupBox_3, "gridLayout_2");
     pbCalculateHDD = makeButton(groupBox_3, "pbCalculateHDD", 120, 23);
     gridLayout_2->addWidget(pbCalculateHDD, 6, 3, 1, 1);
-    leHDDSize = makeEntry(groupBox_3, "leHDDSize", int(std::size(HddSizePresets)),
-                          final ? StyleSheet::E : StyleSheet::C2);
+    leHDDSize = makeEntry(groupBox_3, "leHDDSize", int(std::size(HddSizePresets)), StyleSheet::E);
     gridLayout_2->addWidget(leHDDSize, 1, 1, 1, 1);
     lbDesiredDays = makeCaption(groupBox_3, "lbDesiredDays");
     gridLayout_2->addWidget(lbDesiredDays, 6, 0, 1, 1);
@@ -222,8 +245,7 @@ void CalculatorForm::setupUi(QMainWindow *window, Sheets sheets)
     cbARH = makeCombo(groupBox_3, "cbARH", 0, StyleSheet::C2);
     cbARH->setMaximumSize(Unlimited, 21);
     gridLayout_2->addWidget(cbARH, 0, 1, 1, 1);
-    leDesiredDays = makeEntry(groupBox_3, "leDesiredDays", int(std::size(DesiredDaysPresets)),
-                              final ? StyleSheet::E : StyleSheet::C1);
+    leDesiredDays = makeEntry(groupBox_3, "leDesiredDays", int(std::size(DesiredDaysPresets)), StyleSheet::E);
     gridLayout_2->addWidget(leDesiredDays, 6, 1, 1, 1);
     lbARH = makeCaption(groupBox_3, "lbARH");
     gridLayout_2->addWidget(lbARH, 0, 0, 1, 1);
@@ -238,23 +260,17 @@ void CalculatorForm::setupUi(QMainWindow *window, Sheets sheets)
     label_2->setAlignment(Qt::AlignCenter);
     gridLayout_2->addWidget(label_2, 0, 2, 1, 1);
     verticalLayout_2->addWidget(groupBox_3);
+}
 
-    // Bottom row
+// "Close" at the right.
+void CalculatorForm::setupCloseRow()
+{
     horizontalLayout = makeNestedBox<QHBoxLayout>("horizontalLayout", LayoutSpacing);
     closeSpacer = makeSpacer();
     horizontalLayout->addItem(closeSpacer);
     pbClose = makeButton(centralWidget, "pbClose", 80, 20);
     horizontalLayout->addWidget(pbClose);
     verticalLayout_2->addLayout(horizontalLayout);
-
-    window->setCentralWidget(centralWidget);
-    statusBar = makeWidget<QStatusBar>(window, "statusBar");
-    window->setStatusBar(statusBar);
-
-    retranslateUi(window);
-    nameForScreenReaders();
-    QObject::connect(pbClose, SIGNAL(clicked()), window, SLOT(close()));
-    QMetaObject::connectSlotsByName(window);
 }
 
 // The captions sit beside the fields, and three of them stand in both stream

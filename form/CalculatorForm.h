@@ -80,17 +80,23 @@ public:
     QSpacerItem *closeSpacer;
     QPushButton *pbClose;
 
-    // The form's own sheets, or those the window ends with (W1 on the window, E
-    // on the entries, S1 and S2 on the second stream's lists), each set as its
-    // widget is made rather than over the finished form, which would polish
-    // every widget again.
-    enum class Sheets : unsigned char { Form, Final };
-    void setupUi(QMainWindow *window, Sheets sheets = Sheets::Form);
+    // Builds the window one group box at a time, each widget with the sheet
+    // the window shows it in, set as it is made: set over the finished form, a
+    // sheet would polish every widget again.
+    void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
     // Accessible names for every field and button; the size entry's again
     // whenever lbHddUnit changes.
     void nameForScreenReaders();
     void nameHddSizeEntry();
+
+private:
+    void setupDevice();
+    void setupMainStream();
+    void setupSecondStream();
+    void setupNote();
+    void setupCalculate();
+    void setupCloseRow();
 };
 
 #endif // CALCULATORFORM_H

@@ -1,12 +1,11 @@
 #ifndef STYLESHEETS_H
 #define STYLESHEETS_H
 
-// The window's look. The form gives its widgets the first group; the window
-// ends with W1 in place of W0, E on the two entries, and S1 and S2 on the
+// The window's look: W1 on the window, whose rules cascade to every widget,
+// and a short sheet on each widget: E on the two entries, S1 and S2 on the
 // second stream's lists.
 namespace StyleSheet {
 
-inline constexpr char W0[] = "background-color : #FCFCFC;";
 inline constexpr char G[] = "color : black;\nbackground: transparent;";
 inline constexpr char C1[] = "background-color:#D8D8D8;\ncolor: black;\nborder : 0px;\n";
 inline constexpr char C2[] = "background-color:#D8D8D8;\ncolor: black;\nborder : 0px;";

@@ -1,10 +1,17 @@
-#include "app/formlook.h"
+#include "FormLook.h"
+
+#include "FormStyle.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QMainWindow>
 #include <QPalette>
 #include <QStringList>
+#include <QStyleOptionGroupBox>
+#include <QtMath>
 
 #ifndef Q_OS_WIN
 namespace {
@@ -33,17 +40,6 @@ QFont chooseFormFont()
 
 } // namespace
 #endif
-
-QFont formFont()
-{
-#ifdef Q_OS_WIN
-    return QApplication::font();
-#else
-    // Chosen once: the look-up loads the font database, and the start-up asks twice.
-    static const QFont chosen = chooseFormFont();
-    return chosen;
-#endif
-}
 
 namespace {
 
@@ -80,9 +76,60 @@ constexpr RoleColours FormColours[] = {
 };
 // clang-format on
 
+// The frame's width on every side, and the title's height above. The window's
+// sheet draws a border round each group box, and a box laid out by that border
+// alone (the sheets' style) leaves its title no room. So the room comes from
+// the application's style: the form's, which gives the classic style's frame
+// also where a style the user named draws (FormStyle), and on Windows the
+// native style's.
+void keepTitleRoom(QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    const QRect contents =
+        QApplication::style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
+    const int frame = contents.left() - option.rect.left();
+    // The title's ascent and descent, each in whole pixels as a hinted font has
+    // them (Qt 5); Qt 6 rounds their sum instead, a pixel less at the form's size.
+    const QFontMetricsF metrics(box->font());
+    const int title = box->title().isEmpty() ? 0 : qCeil(metrics.ascent()) + qCeil(metrics.descent());
+    // Setting the same margins again does nothing, so this ends the second time round.
+    box->setContentsMargins(frame, frame + title, frame, frame);
+}
+
 } // namespace
 
-QPalette formPalette()
+void FormLook::apply(bool styleNamed)
+{
+    // A desktop's theme queues its own font, palette and style as the
+    // application object is made; they go first, so that the form's win.
+    QCoreApplication::processEvents();
+#ifdef Q_OS_WIN
+    Q_UNUSED(styleNamed)
+#else
+    // The application owns the new style, which owns the one it wraps. The
+    // sheets take each styled widget's font and colours from the application's.
+    QApplication::setStyle(styleNamed ? new FormStyle(QApplication::style()) : new FormStyle);
+    QApplication::setFont(font());
+    QApplication::setPalette(palette());
+#endif
+    qApp->installEventFilter(new FormLook(qApp));
+}
+
+QFont FormLook::font()
+{
+#ifdef Q_OS_WIN
+    return QApplication::font();
+#else
+    // Chosen once: the look-up loads the font database.
+    static const QFont chosen = chooseFormFont();
+    return chosen;
+#endif
+}
+
+QPalette FormLook::palette()
 {
     QPalette palette;
     for (const RoleColours &colours : FormColours) {
@@ -91,4 +138,30 @@ QPalette formPalette()
         palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
     }
     return palette;
+}
+
+bool FormLook::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        // A main window's first child is its layout, made in its constructor:
+        // the window takes the form's font and colours before any widget of
+        // the form exists, and every widget inherits them as it is made (set
+        // over the finished form, they would polish every widget again).
+        if (auto *window = qobject_cast<QMainWindow *>(watched);
+            window && !window->testAttribute(Qt::WA_SetPalette)) {
+            window->setPalette(palette());
+            window->setFont(font());
+        }
+        break;
+    case QEvent::ContentsRectChange:
+        // A box lays itself out again whenever it is polished (its sheet set, a
+        // desktop's theme changing its colours or font), and sets its margins.
+        if (auto *box = qobject_cast<QGroupBox *>(watched))
+            keepTitleRoom(box);
+        break;
+    default:
+        break;
+    }
+    return false;
 }

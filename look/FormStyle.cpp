@@ -1,4 +1,4 @@
-#include "app/FormStyle.h"
+#include "FormStyle.h"
 
 #include <QMainWindow>
 #include <QPainter>
@@ -18,8 +18,9 @@ const QString ClassicStyle = QStringLiteral("Windows");
 // group boxes and check box ask for so much room that the window grows to
 // 537 x 504, past its maximum.
 constexpr QStyle::PixelMetric SizingMetrics[] = {
-    QStyle::PM_IndicatorWidth,     QStyle::PM_IndicatorHeight, QStyle::PM_CheckBoxLabelSpacing,
-    QStyle::PM_ComboBoxFrameWidth, QStyle::PM_SizeGripSize,
+    QStyle::PM_CheckBoxLabelSpacing,
+    QStyle::PM_ComboBoxFrameWidth,
+    QStyle::PM_SizeGripSize,
 };
 constexpr QStyle::SubElement SizedElements[] = {
     QStyle::SE_CheckBoxIndicator,
@@ -28,7 +29,9 @@ constexpr QStyle::SubElement SizedElements[] = {
     QStyle::SE_CheckBoxClickRect,
 };
 constexpr QStyle::ContentsType SizedContents[] = {
-    QStyle::CT_CheckBox, QStyle::CT_ComboBox, QStyle::CT_PushButton, QStyle::CT_SizeGrip, QStyle::CT_GroupBox,
+    QStyle::CT_CheckBox,
+    QStyle::CT_SizeGrip,
+    QStyle::CT_GroupBox,
 };
 
 template<class Table, class Value>
@@ -95,8 +98,7 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     // The group boxes' sheet makes the window, base and button colours
     // transparent, and other styles draw the box's outline in a shade of
     // those, or in colours of their own. So round the box goes a frame in the
-    // shadow colour with a light line inside it, which shows on a light
-    // indicator and on a dark one alike.
+    // shadow colour, which shows against the light window.
     QStyleOptionButton shaded(*check);
     shaded.palette.setColor(QPalette::Mid, check->palette.color(QPalette::Shadow));
     QProxyStyle::drawPrimitive(element, &shaded, painter, widget);
@@ -105,8 +107,6 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     painter->setBrush(Qt::NoBrush);
     painter->setPen(option->palette.color(QPalette::Shadow));
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-    painter->setPen(option->palette.color(QPalette::Light));
-    painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
     painter->restore();
 }
 
@@ -118,11 +118,7 @@ void FormStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
     const QColor colour = textRole == QPalette::NoRole ? painter->pen().color() : palette.color(textRole);
     if (!enabled && colour.alpha() == 0)
         return;
-    // In the sheets' colours, which a named style may replace with its own.
-    if (named())
-        classic->drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-    else
-        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 }
 
 int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

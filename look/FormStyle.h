@@ -8,9 +8,9 @@
 // By default Qt's classic "Windows" style, whose metrics the form's sizes were
 // laid out for. Over a style the user named instead, that style draws, but the
 // metrics that decide sizes stay the classic style's: the group boxes' frames
-// and title room, the size hints of the lists, buttons, check box and size
-// grip, and the check box's indicator. So the window keeps its room under any
-// style. In either, a check box shows its frame, a list's text keeps the
+// and title room, the size hints of the check box and size grip, and where the
+// check box puts its indicator and text. So the window keeps its room under
+// any style. In either, a check box shows its frame, a list's text keeps the
 // form's colours, and a text the sheets made transparent leaves no shadow.
 class FormStyle : public QProxyStyle
 {
@@ -41,8 +41,8 @@ public:
 private:
     bool named() const { return classic != nullptr; }
 
-    // The classic style beside a named one, for its metrics and its texts;
-    // none where the classic style is itself the base.
+    // The classic style beside a named one, for its metrics and its lists'
+    // texts; none where the classic style is itself the base.
     std::unique_ptr<QStyle> classic;
 };
 

@@ -1,4 +1,4 @@
-#include "options/Catalogue.h"
+#include "Catalogue.h"
 
 #include <algorithm>
 
@@ -24,7 +24,8 @@ const char *qualityLabel(int index)
 
 float mainStreamBitRate(int family, int position)
 {
-    return bitRateIn(family == 0 ? DeviceFamilies[0].mainQualities : AllQualities, position);
+    const DeviceFamily *device = deviceFamily(family);
+    return bitRateIn(device ? device->mainQualities : AllQualities, position);
 }
 
 float subStreamBitRate(int position)

@@ -97,14 +97,27 @@ inline constexpr std::array<FrameRateRule, 2> FrameRateRules = {{
 }};
 inline constexpr FrameRateRule OtherFrameRates{-1, 30, 14};
 
+// What the window selects once its lists are filled.
+struct StartupChoices
+{
+    const char *mainQuality; // in family 0's list
+    const char *mainResolution;
+    int mainFrameRate;
+    const char *subQuality;
+    int subFrameRate;
+    int motionPercentage;
+};
+
+inline constexpr StartupChoices Startup{"4.0M", "1920X1080", 15, "512K", 15, 100};
+
 // The look-ups over these tables. A position or index outside a table gives
 // no label (nullptr), a bit rate of 0 or the fallback the comment names.
 
 const char *qualityLabel(int index);
 
 // The bit rate of the step that a family's main-stream list shows at a
-// position: family 0 shows its own slice, any other family (none included) all
-// steps.
+// position, in the family's own slice, as the list is filled; where there is
+// no family, in all steps.
 float mainStreamBitRate(int family, int position);
 
 float subStreamBitRate(int position);

@@ -28,7 +28,8 @@ function(hddcalc_add_windows_tests)
     # The window's size and texts in Windows' default font: on the windows
     # platform, in Wine, on an X display.
     add_executable(tst_appearance tst_appearance.cpp)
-    target_link_libraries(tst_appearance PRIVATE hddcalc_testsupport)
+    target_link_libraries(tst_appearance PRIVATE hddcalc_app hddcalc_testsupport hddcalc_look)
+    hddcalc_use_flags(tst_appearance)
     add_test(NAME tst_appearance_wine_window COMMAND ${HDDCALC_X_DISPLAY}
         ${CMAKE_CURRENT_SOURCE_DIR}/wine-run.sh $<TARGET_FILE:tst_appearance>)
     set_tests_properties(tst_appearance_wine_window PROPERTIES ENVIRONMENT

@@ -11,8 +11,6 @@
 #include <QTransform>
 #include <QVector>
 
-#include "app/startup.h"
-
 class QCheckBox;
 class QComboBox;
 class QWidget;
@@ -57,16 +55,6 @@ double textContrast(const QImage &image, const QRectF &area);
 
 // The pixels where two grabs of one area differ at the given contrast or more.
 int differingPixels(const QImage &first, const QImage &second, double least);
-
-// QTEST_MAIN, but with the application started as main() starts it.
-#define HDDCALC_TEST_MAIN(TestObject)                  \
-    int main(int argc, char *argv[])                   \
-    {                                                  \
-        const auto app = startApplication(argc, argv); \
-        TestObject test;                               \
-        QTEST_SET_MAIN_SOURCE_PATH                     \
-        return runTest(test, argc, argv);              \
-    }
 
 // QTest::qExec, which also drops the offscreen platform's notes that it cannot
 // raise windows, grab the keyboard or pass size hints to a window system it

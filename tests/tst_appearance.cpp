@@ -4,8 +4,9 @@
 // Liberation Sans, on X11 at every scale (HDDCALC_DPI, the screen's logical
 // DPI: 96 is 100 %), and under the desktops' themes and the styles a user may
 // name (DesktopThemes.cmake).
-#include "app/Calculator.h"
-#include "app/formlook.h"
+#include "Calculator.h"
+#include "FormLook.h"
+#include "startup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,7 +136,7 @@ void tst_Appearance::formFont()
 // the user names, the form and the status bar still divide the window so.
 void tst_Appearance::designedLayout_data()
 {
-    if (qApp->devicePixelRatio() != 1 || QFontInfo(::formFont()).family() != "Liberation Sans")
+    if (qApp->devicePixelRatio() != 1 || QFontInfo(FormLook::font()).family() != "Liberation Sans")
         QSKIP("The designed window is at 100 % in Liberation Sans");
     QTest::addColumn<QRect>("designed");
 

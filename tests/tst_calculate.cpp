@@ -1,5 +1,5 @@
 // Both calculations through the real window: choose, type, click, read.
-#include "app/Calculator.h"
+#include "Calculator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "testsupport.h"
+#include "testmain.h"
 
 class tst_Calculate : public QObject
 {

@@ -1,14 +1,14 @@
 // What the two entries take from the keyboard, in every language setting:
 // their validators, what typing leaves in them, the presets' completion, and a
 // result written into them.
-#include "app/Calculator.h"
+#include "Calculator.h"
 
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QtTest>
 
-#include "testsupport.h"
+#include "testmain.h"
 
 class tst_Entries : public QObject
 {
@@ -90,6 +90,8 @@ void tst_Entries::typing_data()
         row("letters") << "abc" << "" << intermediate;
         row("mixed") << "1a2b3" << "123" << acceptable;
         row("exponent") << "1e3" << "13" << acceptable;
+        // "|" selects all: a digit over a selection replaces it.
+        row("over a selection") << "10000|7" << "7" << acceptable;
         // clang-format on
     }
 }
@@ -109,7 +111,12 @@ void tst_Entries::typing()
     for (const char *name : {"leHDDSize", "leDesiredDays"}) {
         auto *entry = widget<QComboBox>(*window, name);
         QVERIFY(focusOn(*window, entry));
-        typeText(entry, typed);
+        const QStringList parts = typed.split(QLatin1Char('|'));
+        for (const QString &part : parts) {
+            if (&part != &parts.first())
+                QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+            typeText(entry, part);
+        }
         QCOMPARE(entry->currentText(), shown);
         QString text = entry->currentText();
         int position = 0;

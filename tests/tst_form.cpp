@@ -1,6 +1,6 @@
 // The form's structure on a bare main window: the object tree, the creation
 // order, the grid cells, the layouts and the size limits.
-#include "form/CalculatorForm.h"
+#include "CalculatorForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "testsupport.h"
+#include "testmain.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The form's sheets and texts on a bare main window, before the window's
-// constructor changes anything: own style sheets, the 39 texts, the presets,
-// the state setupUi leaves and the Close connection.
-#include "form/CalculatorForm.h"
+// constructor fills it: the style sheets, the 39 texts, the presets, the state
+// setupUi leaves and the Close connection.
+#include "CalculatorForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "testsupport.h"
+#include "testmain.h"
 
 class tst_FormTexts : public QObject
 {
@@ -59,16 +59,35 @@ void tst_FormTexts::ownStyleSheets_data()
     const QString c1 = QStringLiteral("background-color:#D8D8D8;\ncolor: black;\nborder : 0px;\n");
     const QString c2 = QStringLiteral("background-color:#D8D8D8;\ncolor: black;\nborder : 0px;");
     const QString b = QStringLiteral("background-color:#D8D8D8;\ncolor: black;");
+    const QString entry = QStringLiteral(
+        "QComboBox{background-color:#D8D8D8; border : 0px;} QComboBox QWidget{background-color:#D8D8D8; "
+        "border: none;}QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; "
+        "width: 15px; border: 1px solid #9A9A9A;}QComboBox::down-arrow{image: url(:/images/arrow.png);}");
+    const QString second =
+        QStringLiteral("QComboBox:disabled{color:transparent;} QComboBox{background-color:#D8D8D8; border : 0px;} "
+                       "QComboBox QWidget{background-color:#D8D8D8; border: none;}");
 
     // clang-format off
-    QTest::newRow("window W0") << "Calculator" << "background-color : #FCFCFC;";
+    QTest::newRow("window W1")
+        << "Calculator"
+        << "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 15px; "
+           "border: 1px solid #9A9A9A;}QComboBox::down-arrow{image: url(:/images/arrow.png);}"
+           "QPushButton{border: none;}QPushButton:hover{border: 1px solid #9A9A9A;}"
+           "QGroupBox{border: 1px solid #9A9A9A;}";
     for (const char *box : {"groupBox", "groupBox_2", "groupBox_4", "groupBox_3"})
         QTest::newRow(box) << box << g;
-    for (const char *combo : {"cbDeviceType", "cbChannels", "cbResolution", "cbQuality", "cbFps",
-                              "cbQualitySub", "cbFpsSub", "leDesiredDays"})
+    for (const char *combo : {"cbDeviceType", "cbChannels", "cbResolution", "cbQuality", "cbFps"})
         QTest::newRow(combo) << combo << c1;
-    for (const char *combo : {"cbResolutionSub", "leHDDSize", "cbARH"})
-        QTest::newRow(combo) << combo << c2;
+    QTest::newRow("cbARH") << "cbARH" << c2;
+    QTest::newRow("leHDDSize E") << "leHDDSize" << entry;
+    QTest::newRow("leDesiredDays E") << "leDesiredDays" << entry;
+    QTest::newRow("cbQualitySub S1") << "cbQualitySub" << second;
+    QTest::newRow("cbFpsSub S1") << "cbFpsSub" << second;
+    QTest::newRow("cbResolutionSub S2")
+        << "cbResolutionSub"
+        << "QComboBox:disabled{color:transparent;} QComboBox{background-color:#D8D8D8; border : 0px;} "
+           "QComboBox QWidget{background-color:#D8D8D8; border: none; border-top-right-radius: 3px; "
+           "border-bottom-right-radius: 3px;}";
     for (const char *button : {"pbCalculateHDD", "pbCalculateDays", "pbClose"})
         QTest::newRow(button) << button << b;
     QTest::newRow("cbCalcTogether") << "cbCalcTogether" << "color: black;";

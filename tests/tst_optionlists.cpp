@@ -1,13 +1,13 @@
 // The option lists: what start-up fills, which slot runs when, and how a change
 // of device or resolution rebuilds the lists that depend on it.
-#include "app/Calculator.h"
+#include "Calculator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QtTest>
 
 #include "expectedlists.h"
-#include "testsupport.h"
+#include "testmain.h"
 
 using namespace Expected;
 

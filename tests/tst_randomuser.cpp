@@ -1,7 +1,7 @@
 // A seeded, reproducible random user: thousands of clicks, choices and key
 // presses on the real window, with what a user relies on checked after each.
 // HDDCALC_SEED and HDDCALC_ACTIONS replay or lengthen a session.
-#include "app/Calculator.h"
+#include "Calculator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-#include "testsupport.h"
+#include "testmain.h"
 
 namespace {
 

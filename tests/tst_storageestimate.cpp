@@ -1,6 +1,6 @@
 // The arithmetic alone, without a display: single-precision steps, the unit
 // choice on the unrounded amount, and the two calculations agreeing.
-#include "estimate/StorageEstimate.h"
+#include "StorageEstimate.h"
 
 #include <QtTest>
 
@@ -225,7 +225,7 @@ void tst_StorageEstimate::calculationsAgree()
     // The bit rates the window offers for each stream, in kbit/s.
     const float mainRates[] = {512, 640, 768, 896, 1024, 1536, 2048, 2560, 3072, 3584, 4096};
     const float secondRates[] = {128, 256, 384, 512};
-    int checked = 0;
+    QSet<QString> units; // fed back from each unit it is shown in
     for (const bool withSecond : {false, true}) {
         for (const float main : mainRates) {
             for (const float second : secondRates) {
@@ -254,14 +254,14 @@ void tst_StorageEstimate::calculationsAgree()
                                                      .arg(QLatin1String(unitLabel(size.unit)))
                                                      .arg(back)));
                             }
-                            ++checked;
+                            units.insert(QLatin1String(unitLabel(size.unit)));
                         }
                     }
                 }
             }
         }
     }
-    QCOMPARE(checked, 2 * 11 * 4 * 16 * 20 * int(std::size(dayCounts)));
+    QCOMPARE(units, (QSet<QString>{"[MB]", "[GB]", "[TB]"}));
 }
 
 QTEST_APPLESS_MAIN(tst_StorageEstimate)

@@ -1,8 +1,7 @@
-// The Calculator window as main() builds it: its meta-object, the sheets its
-// constructor applies, the arrow image, the names screen readers say, focus
-// and closing.
-#include "app/Calculator.h"
-#include "app/startup.h"
+// The Calculator window as main() builds it: its meta-object, the arrow image,
+// the names screen readers say, focus and closing.
+#include "Calculator.h"
+#include "startup.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -11,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "testsupport.h"
+#include "testmain.h"
 
 #ifdef __ELF__
 #include <dlfcn.h>
@@ -57,8 +56,6 @@ private slots:
     void metacast_data();
     void metacast();
     void resetByName();
-    void constructorStyleSheets_data();
-    void constructorStyleSheets();
     void arrowResource();
     void namedStyle_data();
     void namedStyle();
@@ -123,15 +120,16 @@ void tst_Window::metaObjectShape()
     QCOMPARE(checked.parameterNames(), QList<QByteArray>{"_checked"});
 }
 
+// The class name that moc made from the window's declaration, exact to the
+// letter; any other name goes on to QMainWindow, whose place as the window's base
+// metaObjectShape holds.
 void tst_Window::metacast_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<bool>("found");
 
     QTest::newRow("own class") << QByteArray("Calculator") << true;
-    QTest::newRow("base class") << QByteArray("QMainWindow") << true;
     QTest::newRow("lower case") << QByteArray("calculator") << false;
-    QTest::newRow("unrelated") << QByteArray("QPushButton") << false;
 }
 
 void tst_Window::metacast()
@@ -140,11 +138,7 @@ void tst_Window::metacast()
     QFETCH(bool, found);
 
     void *cast = window->qt_metacast(name.constData());
-    QCOMPARE(cast != nullptr, found);
-    if (name == "Calculator")
-        QCOMPARE(cast, static_cast<void *>(window));
-    if (name == "QMainWindow")
-        QCOMPARE(cast, static_cast<void *>(static_cast<QMainWindow *>(window)));
+    QCOMPARE(cast, found ? static_cast<void *>(window) : nullptr);
 }
 
 void tst_Window::resetByName()
@@ -159,49 +153,6 @@ void tst_Window::resetByName()
     QCOMPARE(days->currentText(), QString());
     QCOMPARE(size->count(), 11);
     QCOMPARE(days->count(), 5);
-}
-
-void tst_Window::constructorStyleSheets_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
-
-    const QString entry = QStringLiteral(
-        "QComboBox{background-color:#D8D8D8; border : 0px;} QComboBox QWidget{background-color:#D8D8D8; "
-        "border: none;}QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; "
-        "width: 15px; border: 1px solid #9A9A9A;}QComboBox::down-arrow{image: url(:/images/arrow.png);}");
-    const QString second =
-        QStringLiteral("QComboBox:disabled{color:transparent;} QComboBox{background-color:#D8D8D8; border : 0px;} "
-                       "QComboBox QWidget{background-color:#D8D8D8; border: none;}");
-
-    // clang-format off
-    QTest::newRow("window W1")
-        << "Calculator"
-        << "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 15px; "
-           "border: 1px solid #9A9A9A;}QComboBox::down-arrow{image: url(:/images/arrow.png);}"
-           "QPushButton{border: none;}QPushButton:hover{border: 1px solid #9A9A9A;}"
-           "QGroupBox{border: 1px solid #9A9A9A;}";
-    QTest::newRow("leHDDSize E") << "leHDDSize" << entry;
-    QTest::newRow("leDesiredDays E") << "leDesiredDays" << entry;
-    QTest::newRow("cbQualitySub S1") << "cbQualitySub" << second;
-    QTest::newRow("cbFpsSub S1") << "cbFpsSub" << second;
-    QTest::newRow("cbResolutionSub S2")
-        << "cbResolutionSub"
-        << "QComboBox:disabled{color:transparent;} QComboBox{background-color:#D8D8D8; border : 0px;} "
-           "QComboBox QWidget{background-color:#D8D8D8; border: none; border-top-right-radius: 3px; "
-           "border-bottom-right-radius: 3px;}";
-    QTest::newRow("cbQuality keeps C1") << "cbQuality"
-                                        << "background-color:#D8D8D8;\ncolor: black;\nborder : 0px;\n";
-    // clang-format on
-}
-
-void tst_Window::constructorStyleSheets()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-
-    const QWidget *target = windowOrChild(*window, name);
-    QCOMPARE(target->styleSheet(), sheet);
 }
 
 void tst_Window::arrowResource()

@@ -1,12 +1,12 @@
 // The window's option look-ups: quality labels, the bit rates of both streams
 // in the device family the model list shows, and the resolution lists they fill.
-#include "app/Calculator.h"
+#include "Calculator.h"
 
 #include <QComboBox>
 #include <QtTest>
 
 #include "expectedlists.h"
-#include "testsupport.h"
+#include "testmain.h"
 
 using namespace Expected;
 

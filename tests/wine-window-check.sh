@@ -25,7 +25,27 @@ if [ -z "$id" ]; then
     echo "$program: no Calculator window" >&2
     exit 1
 fi
-sleep 2 # the first paint
+# Painted once the X server shows it with more colours than an empty frame
+# has, the same in two grabs in a row.
+grab=$(mktemp --suffix=.png)
+trap 'rm -f "$grab"' EXIT
+last=""
+painted=no
+for _ in $(seq 100); do
+    if xwininfo -id "$id" | grep -q 'Map State: IsViewable' && import -window "$id" "$grab" 2>/dev/null \
+        && [ "$(identify -format %k "$grab")" -gt 16 ]; then
+        current=$(sha256sum < "$grab")
+        [ "$current" = "$last" ] && { painted=yes; break; }
+        last=$current
+    fi
+    sleep 0.2
+done
+if [ "$painted" = no ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" || true
+    echo "$program: the window shows no settled paint" >&2
+    exit 1
+fi
 size=$(xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 echo "$(basename "$program"): window $size"
 [ -z "$screenshot" ] || import -window "$id" "$screenshot"
