@@ -12,12 +12,13 @@ export LC_ALL=C
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Windows' own DLLs that Qt, MinGW's runtime and hddcalc import, and the API sets.
+# Windows' own DLLs that Qt, MinGW's runtime, hddcalc and the uninstaller import,
+# and the API sets.
 windows_dll() {
     case $(echo "$1" | tr '[:upper:]' '[:lower:]') in
-        advapi32.dll | d3d11.dll | dwmapi.dll | dxgi.dll | gdi32.dll | imm32.dll | kernel32.dll | mpr.dll \
-            | msvcrt.dll | netapi32.dll | ole32.dll | oleaut32.dll | shell32.dll | user32.dll | userenv.dll \
-            | uxtheme.dll | version.dll | winmm.dll | ws2_32.dll | wtsapi32.dll | api-ms-win-*) return 0 ;;
+        advapi32.dll | comctl32.dll | d3d11.dll | dwmapi.dll | dxgi.dll | gdi32.dll | imm32.dll \
+            | kernel32.dll | mpr.dll | msvcrt.dll | netapi32.dll | ole32.dll | oleaut32.dll | shell32.dll \
+            | user32.dll | userenv.dll | uxtheme.dll | version.dll | winmm.dll | ws2_32.dll | wtsapi32.dll | api-ms-win-*) return 0 ;;
         *) return 1 ;;
     esac
 }
