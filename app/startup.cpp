@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace {
 
 // Before the application object exists: scale the whole window with the
@@ -48,6 +52,11 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     // The desktop entry's name: on Wayland the window's application id, by
     // which the desktop shows it with the entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(HDDCALC_APP_ID));
+#ifdef Q_OS_WASM
+    // A page outlives its window: once the window closes, the program ends as
+    // a program for the web ends, which tells the page (its onExit).
+    QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, [] { emscripten_force_exit(0); });
+#endif
     FormLook::apply(styleNamed);
     return app;
 }

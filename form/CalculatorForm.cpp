@@ -18,13 +18,9 @@
 
 #include <iterator>
 
-// The arrow image's object file in this static library registers it during
-// static initialisation, before main() runs. Nothing calls into that file, so
-// this reference, from the file that builds the form, keeps the linker from
-// dropping it.
+// Registers the arrow image; rcc's object file calls it during static
+// initialisation, before main() runs.
 int qInitResources_hddcalc();
-extern int (*const keepArrowResource)();
-int (*const keepArrowResource)() = &qInitResources_hddcalc;
 
 namespace {
 
@@ -121,6 +117,10 @@ void CalculatorForm::setupUi(QMainWindow *window)
     window->resize(510, 435);
     window->setMaximumSize(510, 435);
     window->setStyleSheet(QLatin1String(StyleSheet::W1));
+    // Nothing calls into the image's object file, so a linker may leave it out
+    // of the program, and the image with it; this read of its address keeps it
+    // (an address merely stored in a variable no code reads, wasm-ld drops).
+    [[maybe_unused]] volatile auto arrowResource = &qInitResources_hddcalc;
 
     centralWidget = makeWidget<QWidget>(window, "centralWidget");
     verticalLayout_2 = new QVBoxLayout(centralWidget);

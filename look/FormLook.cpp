@@ -123,6 +123,15 @@ QFont FormLook::font()
 #ifdef Q_OS_WIN
     return QApplication::font();
 #else
+#ifdef Q_OS_WASM
+    // A browser offers a page none of the system's fonts: the form's goes with the program.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(formfont);
+        return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")) >= 0
+            && QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf")) >= 0;
+    }();
+    Q_UNUSED(registered)
+#endif
     // Chosen once: the look-up loads the font database.
     static const QFont chosen = chooseFormFont();
     return chosen;

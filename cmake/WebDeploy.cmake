@@ -1,0 +1,84 @@
+# The page for the web, packed as hddcalc-<version>-web.zip: the page
+# (index.html), emscripten's script and the .wasm, which any static web server
+# serves; the program's licence; the notices of what others made, with what
+# the LGPL asks of a program linked with Qt statically: where Qt's exact source
+# is and how to relink, and the program's own source beside it.
+get_filename_component(qt_prefix "${${QT}Core_DIR}/../../.." ABSOLUTE)
+set(qt_licenses "${qt_prefix}/licenses")
+if(NOT EXISTS "${qt_licenses}/LGPL-3.0-only.txt")
+    message(FATAL_ERROR "The Qt in ${qt_prefix} carries no licences; scripts/build-qt-web builds one that does")
+endif()
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/index.html
+    ${PROJECT_BINARY_DIR}/hddcalc.js ${PROJECT_BINARY_DIR}/hddcalc.wasm DESTINATION .)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+
+# The program's source, as built, with nothing of the machine that packed it
+# (made anew at every build: it is small, and no list of files says when).
+set(source_tar "${CMAKE_CURRENT_BINARY_DIR}/hddcalc-${PROJECT_VERSION}-source.tar.gz")
+file(RELATIVE_PATH build_in_source "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}")
+add_custom_target(hddcalc_source ALL
+    COMMAND tar -C ${PROJECT_SOURCE_DIR} --exclude=./.git --exclude=./build* --exclude=./${build_in_source}
+        --sort=name --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX --mtime=@${HDDCALC_SOURCE_DATE_EPOCH}
+        --transform=s,^\\.,hddcalc-${PROJECT_VERSION}, -cf - . | gzip -9n > ${source_tar}
+    BYPRODUCTS ${source_tar}
+    VERBATIM)
+install(FILES ${source_tar} DESTINATION .)
+
+# The notices, each licence taken whole from the package it comes from.
+file(STRINGS "${qt_licenses}/source" qt_source)
+file(STRINGS "${qt_licenses}/emscripten" emscripten)
+file(READ "${qt_licenses}/configure" qt_configure)
+execute_process(COMMAND dpkg-query -S ${HDDCALC_FONT_Regular} OUTPUT_VARIABLE font_package
+    COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE ":.*" "" font_package "${font_package}")
+execute_process(COMMAND dpkg-query -W -f=\${Version} ${font_package} OUTPUT_VARIABLE font_version
+    COMMAND_ERROR_IS_FATAL ANY)
+set(notices "hddcalc for the web: third-party notices
+
+hddcalc is free software under the MIT licence, in LICENSE.txt. Its page
+(index.html) loads hddcalc.js and hddcalc.wasm from beside it, and nothing
+from any other site. Into hddcalc.wasm went parts that others made, each under
+its own licence:
+
+- Qt ${${QT}Core_VERSION} (Core, Gui, Widgets and the platform plugin for the web),
+  linked statically, under the GNU Lesser General Public License version 3.
+  It is built unchanged from Debian's source package
+      ${qt_source}
+  which Debian's archive keeps (apt-get source qt6-base=<that version>),
+  with ${emscripten} (Debian's), configured with
+      ${qt_configure}
+  Qt bundles FreeType, HarfBuzz, libpng, zlib, PCRE2, double-conversion, md4c
+  and the DejaVu fonts, whose licences Debian's copyright file below names.
+- Emscripten's runtime (hddcalc.js) and its C and C++ libraries (musl,
+  libc++, libc++abi, compiler-rt, dlmalloc), from Debian's package
+      ${emscripten}
+  under the licences its copyright file below names.
+- The Liberation Sans font, from Debian's package ${font_package} ${font_version},
+  under the SIL Open Font License 1.1.
+
+Relinking with another Qt, as the LGPL allows: the program's whole source is
+hddcalc-${PROJECT_VERSION}-source.tar.gz, in this folder. Its scripts/build-web
+builds Qt for the web from the source package above, as configured above,
+then this program against it, and packs this folder again; scripts/build-qt-web
+is the one step to change for a changed Qt.
+
+Each licence follows, as the package it comes from has it.
+")
+set(sections "Qt: the GNU Lesser General Public License version 3" "${qt_licenses}/LGPL-3.0-only.txt"
+    "Qt: the GNU General Public License version 3, which the LGPL supplements" "${qt_licenses}/GPL-3.0-only.txt"
+    "Qt: Debian's copyright file of ${qt_source}" "${qt_licenses}/copyright"
+    "Emscripten: Debian's copyright file of ${emscripten}" "/usr/share/doc/emscripten/copyright"
+    "Liberation Sans: Debian's copyright file of ${font_package} ${font_version}"
+    "/usr/share/doc/${font_package}/copyright")
+set(rule "================================================================================")
+while(sections)
+    list(POP_FRONT sections title file)
+    file(READ "${file}" text)
+    string(APPEND notices "\n${rule}\n${title}\n${rule}\n\n${text}")
+endwhile()
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt" "${notices}")
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt" DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME hddcalc-${PROJECT_VERSION}-web)
