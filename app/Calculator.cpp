@@ -55,14 +55,21 @@ float enteredFigure(const QComboBox *entry)
     const float figure = entry->currentText().toFloat();
     if (figure > 0)
         return figure;
-    QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Calculate"));
-    box.setInformativeText(QStringLiteral("Please enter a value greater than 0"));
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+    auto *box = new QMessageBox; // no parent: gone once closed
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QStringLiteral("Calculate"));
+    box->setInformativeText(QStringLiteral("Please enter a value greater than 0"));
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
         auto *widener = new QSpacerItem(320, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
         grid->addItem(widener, grid->rowCount(), 0, 1, grid->columnCount());
     }
-    box.exec();
+#ifdef Q_OS_WASM
+    // A page cannot wait in a loop of its own: the box stays over the window
+    // until the user closes it, while the calculation goes on.
+    box->open();
+#else
+    box->exec();
+#endif
     return 0;
 }
 

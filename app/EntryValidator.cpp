@@ -1,6 +1,7 @@
 #include "EntryValidator.h"
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -28,6 +29,27 @@ QValidator::State EntryValidator::validate(QString &input, int &position) const
     return QIntValidator::validate(input, position);
 }
 
+// What a key or an input method types. A browser hands over what the user
+// types through an input method. A shortcut (Ctrl+A selects all) types
+// nothing, though some platforms give it the letter's text; AltGr, which
+// types, comes as Ctrl+Alt. Text being composed or replaced is the line
+// edit's own to judge.
+QString EntryValidator::typedText(const QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const bool shortcut =
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+        return shortcut ? QString() : key->text();
+    }
+    if (event->type() == QEvent::InputMethod) {
+        const auto *input = static_cast<const QInputMethodEvent *>(event);
+        if (input->preeditString().isEmpty() && input->replacementLength() == 0)
+            return input->commitString();
+    }
+    return QString();
+}
+
 // The line edit reverts a refused key, but then still completes what is left
 // from the presets: an empty field would show "1". So a key the validator
 // refuses never reaches it. A result written into the field is no valid input,
@@ -36,14 +58,8 @@ bool EntryValidator::eventFilter(QObject *watched, QEvent *event)
 {
     const auto *entry = qobject_cast<QComboBox *>(watched);
     const QLineEdit *edit = entry ? entry->lineEdit() : qobject_cast<QLineEdit *>(watched);
-    if (!edit || event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const QString typed = key->text();
-    // A shortcut (Ctrl+A selects all) is no typing, though some platforms give
-    // it the letter's text; AltGr, which types, comes as Ctrl+Alt.
-    const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    if (shortcut || typed.isEmpty() || !typed.at(0).isPrint())
+    const QString typed = edit ? typedText(event) : QString();
+    if (typed.isEmpty() || !typed.at(0).isPrint())
         return false;
 
     QString text = edit->text();

@@ -8,8 +8,9 @@ class QComboBox;
 // What an entry takes while the user types: digits alone, whatever the user's
 // language setting. The calculations read the text as the C locale does, so a
 // digit-group separator or a decimal comma would turn "1.000" into one. A key
-// it refuses adds nothing; in particular the entry does not complete a preset
-// after it, as an editable list otherwise would from an empty field.
+// it refuses, or text an input method hands over, adds nothing; in particular
+// the entry does not complete a preset after it, as an editable list otherwise
+// would from an empty field.
 class EntryValidator : public QIntValidator
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static QString typedText(const QEvent *event);
 };
 
 #endif // ENTRYVALIDATOR_H

@@ -2,13 +2,19 @@
 // application object exists it queues one user's session. The session finds the
 // shown window, checks its width, runs both calculations and the warning box,
 // and presses "Close", so that main() returns as it does for a user. A wrong
-// result or a missing window ends the program with status 3 instead.
+// result or a missing window ends the program with status 3 instead. Before
+// the session, HDDCALC_GRAB names a PNG file for the window as it starts, and
+// HDDCALC_GEOMETRY a file for where each named widget stands in it
+// ("name x y width height" a line), which the web build's test compares
+// its page with.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTextStream>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,6 +45,27 @@ void typeInto(QComboBox *entry, const QString &text)
 {
     entry->lineEdit()->clear();
     QTest::keyClicks(entry->lineEdit(), text);
+}
+
+bool record(QMainWindow &window)
+{
+    const QString grab = qEnvironmentVariable("HDDCALC_GRAB");
+    if (!grab.isEmpty() && !window.grab().save(grab))
+        return false;
+    QFile geometry(qEnvironmentVariable("HDDCALC_GEOMETRY"));
+    if (geometry.fileName().isEmpty())
+        return true;
+    if (!geometry.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&geometry);
+    for (const QWidget *child : window.findChildren<QWidget *>()) {
+        if (child->objectName().isEmpty() || !child->isVisible() || child->isWindow())
+            continue;
+        const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
+        out << child->objectName() << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
+            << place.height() << '\n';
+    }
+    return true;
 }
 
 bool play(QMainWindow &window)
@@ -80,7 +107,7 @@ void playSession(int waited = 0)
         QCoreApplication::exit(3);
         return;
     }
-    if (!play(*window)) {
+    if (!record(*window) || !play(*window)) {
         QCoreApplication::exit(3);
         return;
     }

@@ -4,6 +4,7 @@
 #include "Calculator.h"
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QtTest>
@@ -121,6 +122,19 @@ void tst_Entries::typing()
         QString text = entry->currentText();
         int position = 0;
         QCOMPARE(int(entry->validator()->validate(text, position)), state);
+
+        // The same through an input method, as a browser hands over what is typed.
+        entry->clearEditText();
+        for (const QString &part : parts) {
+            if (&part != &parts.first())
+                entry->lineEdit()->selectAll();
+            for (const QChar c : part) {
+                QInputMethodEvent input;
+                input.setCommitString(c);
+                QCoreApplication::sendEvent(entry->lineEdit(), &input);
+            }
+        }
+        QCOMPARE(entry->currentText(), shown);
     }
 }
 

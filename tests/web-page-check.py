@@ -1,0 +1,411 @@
+#!/usr/bin/python3
+"""The page for the web in a real browser: Debian's Chromium, headless, driven
+by chromium-driver through Selenium, the unpacked ZIP served on 127.0.0.1.
+
+- Every named widget stands where the Qt 6 desktop window of the same source
+  puts it (read off the page's screen-reader elements, which Qt places over
+  each widget), and the page's pixels are compared with the desktop's.
+- Keys typed as a user types them, and both buttons, give the results that
+  tools/estimate-model.py works out: a refused key, typing over a selection,
+  the focus order, the warning, and the unit from MB to GB to TB; also with
+  the browser in German, and in its dark mode, whose window looks as in light.
+- At device pixel ratios 1.25, 1.5 and 2 the window keeps its place and size in
+  CSS pixels, its borders stay sharp, and a calculation still gives its result.
+- "Close" leaves a page that says so and opens the calculator again.
+- The page asks nothing of any host but the one that serves it.
+
+Usage: web-page-check.py FOLDER, which holds hddcalc-*-web.zip and the desktop
+window's desktop.png and desktop-geometry.txt (scripts/build-web-package).
+"""
+import functools
+import glob
+import http.server
+import importlib.util
+import json
+import os
+import sys
+import tempfile
+import threading
+import time
+import zipfile
+
+from PIL import Image, ImageChops
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location('model', os.path.join(HERE, '..', 'tools', 'estimate-model.py'))
+model = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(model)
+
+WINDOW = (510, 435)
+EMPTY = '(nothing copied)'
+BORDER = (0x9A, 0x9A, 0x9A)
+failures = []
+
+
+def check(condition, what):
+    print(('ok    ' if condition else 'FAIL  ') + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def same(actual, wanted, what):
+    return check(actual == wanted, what if actual == wanted else '%s (shows "%s")' % (what, actual))
+
+
+def expected(kind, channels, motion, figure, main, second, both):
+    f = model.f
+    return getattr(model, kind)(f(channels), f(motion), f(figure), f(main), f(second), both)
+
+
+class Server:
+    """The unpacked folder on 127.0.0.1, remembering what was asked of it."""
+
+    def __init__(self, folder):
+        self.paths = []
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                server.paths.append(self.path)
+
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
+                                                     functools.partial(Handler, directory=folder))
+        self.origin = 'http://127.0.0.1:%d' % self.httpd.server_port
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+
+KEYS = {'-': ('Minus', 189), '.': ('Period', 190), ',': ('Comma', 188), ' ': ('Space', 32)}
+
+
+class Page:
+    def __init__(self, origin, scale=1, language=None, dark=False):
+        options = Options()
+        options.binary_location = '/usr/bin/chromium'
+        for argument in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                         '--window-size=800,600', '--force-device-scale-factor=%s' % scale]:
+            options.add_argument(argument)
+        if language:
+            options.add_argument('--lang=' + language)
+            options.add_experimental_option('prefs', {'intl.accept_languages': language})
+        options.set_capability('goog:loggingPrefs', {'performance': 'ALL', 'browser': 'ALL'})
+        self.origin, self.scale = origin, scale
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.cdp('Browser.grantPermissions', origin=origin, permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+        if dark:
+            self.cdp('Emulation.setEmulatedMedia', features=[{'name': 'prefers-color-scheme', 'value': 'dark'}])
+        self.driver.get(origin + '/')
+        self.started()
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def script(self, code, *arguments):
+        return self.driver.execute_script(code, *arguments)
+
+    def wait(self, condition, what, seconds=60):
+        end = time.time() + seconds
+        while time.time() < end:
+            if condition():
+                return True
+            time.sleep(0.1)
+        raise RuntimeError('the page did not ' + what)
+
+    def state(self):
+        return self.script('return document.body.dataset.state || ""')
+
+    def started(self):
+        """Waits for the window, then turns on Qt's elements for screen readers."""
+        self.wait(lambda: self.state() == 'running', 'start')
+        enable = '''const host = document.querySelector('#screen > div');
+            const button = host && [...host.shadowRoot.querySelectorAll('button')]
+                .find(b => b.innerText === 'Enable Screen Reader');
+            if (button) button.click();
+            return !!button;'''
+        self.wait(lambda: self.script(enable), 'offer its screen-reader elements')
+        self.wait(lambda: 'pbClose' in self.widgets(), 'name its widgets')
+        self.settle()
+
+    def widgets(self):
+        """Each named widget's place in its window, in CSS pixels, its text, and its
+        centre on the page, by its object name."""
+        found = self.script('''const host = document.querySelector('#screen > div');
+            if (!host) return [];
+            return [...host.shadowRoot.querySelectorAll('.qt-window-a11y-container [id]')].map(e => {
+                const r = e.getBoundingClientRect();
+                return [e.id, parseInt(e.style.left), parseInt(e.style.top), parseInt(e.style.width),
+                        parseInt(e.style.height), e.innerHTML, r.x + r.width / 2, r.y + r.height / 2];
+            });''')
+        return {path.split('.')[-1]: rest for path, *rest in found}
+
+    def windows(self):
+        return self.script("return document.querySelector('#screen > div').shadowRoot"
+                           ".querySelectorAll('.qt-window').length")
+
+    def text(self, name):
+        return self.widgets()[name][4]
+
+    def screenshot(self):
+        path = tempfile.mktemp(suffix='.png')
+        self.driver.save_screenshot(path)
+        image = Image.open(path).convert('RGB')
+        os.unlink(path)
+        return image
+
+    def window_pixels(self):
+        width, height = (round(side * self.scale) for side in WINDOW)
+        return self.screenshot().crop((0, 0, width, height))
+
+    def settle(self):
+        """Until two screenshots in a row are the same: the window is painted."""
+        last = None
+        for _ in range(50):
+            shot = self.window_pixels()
+            if last is not None and ImageChops.difference(shot, last).getbbox() is None:
+                return shot
+            last = shot
+            time.sleep(0.1)
+        return last
+
+    def click(self, name):
+        x, y = self.widgets()[name][5:7]
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.cdp('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+        time.sleep(0.2)
+
+    def key(self, key, code, keycode, text=None, modifiers=0):
+        down = dict(type='keyDown', key=key, code=code, windowsVirtualKeyCode=keycode, modifiers=modifiers)
+        if text:
+            down['text'] = text
+        self.cdp('Input.dispatchKeyEvent', **down)
+        self.cdp('Input.dispatchKeyEvent', type='keyUp', key=key, code=code, windowsVirtualKeyCode=keycode,
+                 modifiers=modifiers)
+
+    def type(self, text):
+        for c in text:
+            if c.isdigit():
+                self.key(c, 'Digit' + c, ord(c), c)
+            elif c.isalpha():
+                self.key(c, 'Key' + c.upper(), ord(c.upper()), c)
+            else:
+                code, keycode = KEYS[c]
+                self.key(c, code, keycode, c)
+        time.sleep(0.1)
+
+    def press(self, key, keycode, text=None):
+        self.key(key, key, keycode, text)
+        time.sleep(0.2)
+
+    def shortcut(self, letter):
+        self.key(letter, 'Key' + letter.upper(), ord(letter.upper()), modifiers=2)
+
+    def clipboard(self, text=None):
+        if text is not None:
+            return self.driver.execute_async_script(
+                'const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);', text)
+        return self.driver.execute_async_script(
+            'const done = arguments[0]; navigator.clipboard.readText().then(done, e => done("error: " + e));')
+
+    def copied(self, select=True):
+        """What Ctrl+C copies from the focused field (all of it first, with Ctrl+A), as a user reads it.
+        An empty field copies nothing, and leaves the mark that stood in the clipboard."""
+        self.clipboard(EMPTY)
+        if select:
+            self.shortcut('a')
+        self.shortcut('c')
+        time.sleep(0.2)
+        copied = self.clipboard()
+        return '' if copied == EMPTY else copied
+
+    def entry(self, name):
+        self.click(name)
+        return self.copied()
+
+    def fill(self, name, text):
+        """Types over what a field holds, all of it selected."""
+        self.click(name)
+        self.shortcut('a')
+        self.type(text)
+
+    def choose_first(self, name):
+        self.click(name)  # the list opens; Home and Enter pick its first entry
+        self.press('Home', 36)
+        self.press('Enter', 13, '\r')
+
+    def hosts(self):
+        """Every address the browser asked for since it started."""
+        asked = set()
+        for entry in self.driver.get_log('performance'):
+            message = json.loads(entry['message'])['message']
+            if message['method'] == 'Network.requestWillBeSent':
+                asked.add(message['params']['request']['url'])
+        return asked
+
+    def quit(self):
+        self.driver.quit()
+
+
+def result(page, entry):
+    return page.entry(entry) + page.text('lbHddUnit') if entry == 'leHDDSize' else page.entry(entry)
+
+
+def compare_with_desktop(page, folder):
+    desktop = {}
+    with open(os.path.join(folder, 'desktop-geometry.txt')) as lines:
+        for line in lines:
+            name, *place = line.split()
+            desktop[name] = [int(n) for n in place]
+    web = page.widgets()
+    # A check box is as wide as its text, which the browser's font renders a pixel or three narrower.
+    def moved(at, place):
+        return at[:2] != place[:2] or at[3] != place[3] or abs(at[2] - place[2]) > 3
+    misplaced = ['%s at %s, not %s' % (name, web[name][:4], place) for name, place in desktop.items()
+                 if name in web and moved(web[name], place) and name != 'statusBar']
+    shared = [name for name in desktop if name in web]
+    check(len(shared) >= 30 and not misplaced,
+          'at %s x, %d widgets stand where the desktop puts them%s' % (
+              page.scale, len(shared), ', but not ' + ', '.join(misplaced) if misplaced else ''))
+    return desktop
+
+
+def pixels_like_desktop(page, folder):
+    shot = page.settle()
+    desktop = Image.open(os.path.join(folder, 'desktop.png')).convert('RGB').resize(shot.size)
+    difference = ImageChops.difference(shot, desktop).convert('L')
+    histogram = difference.histogram()
+    total = shot.size[0] * shot.size[1]
+    same = histogram[0] / total
+    close = sum(histogram[:33]) / total
+    print('      the page against the Qt 6 desktop window: %.1f %% of pixels the same, %.1f %% within 32 of 255'
+          % (100 * same, 100 * close))
+    check(close >= 0.97, 'the page looks as the desktop window does')
+    return shot
+
+
+def sharp(page, shot, desktop):
+    """Drawn at the device's resolution, not scaled up by the browser: the
+    window's canvas has a pixel for each of the device's, and at a whole ratio
+    a one-pixel grey border stays one solid line."""
+    canvases = page.script('''return [...document.querySelector('#screen > div').shadowRoot
+        .querySelectorAll('canvas')].map(c => [c.width, c.height]);''')
+    resolution = any(all(abs(have - side * page.scale) <= 0.5 for have, side in zip(canvas, WINDOW))
+                     for canvas in canvases)
+    if page.scale != int(page.scale):
+        return resolution
+    x, y, w, h = desktop['groupBox_3']
+    row = round((y + h - 1) * page.scale)
+    line = [shot.getpixel((round(x * page.scale) + i, row)) for i in range(round(w * page.scale) // 2)]
+    return resolution and sum(pixel == BORDER for pixel in line) >= 0.9 * len(line)
+
+
+def calculations(page):
+    model_size = functools.partial(expected, 'size', 1, 100)
+    same(page.entry('leHDDSize') + page.entry('leDesiredDays') + page.text('lbHddUnit'), '[TB]',
+         'the entries start empty, the size in [TB]')
+    page.click('leHDDSize')
+    for typed, shown in [('-', ''), ('abc', ''), ('1.5', '15')]:
+        page.type(typed)
+        same(page.copied(), shown, 'typed "%s", the size entry holds "%s"' % (typed, shown))
+
+    page.click('pbCalculateHDD')
+    box = page.widgets()
+    same('%s: %s' % (box.get('QMessageBox', [''] * 5)[4], box.get('qt_msgbox_informativelabel', [''] * 5)[4]),
+         'Calculate: Please enter a value greater than 0', 'no days typed: the warning, titled "Calculate"')
+    same(page.windows(), 2, 'the warning stands in a window of its own')
+    page.press('Enter', 13, '\r')
+    same(page.windows(), 1, 'Enter presses its "OK" and closes it')
+    same(result(page, 'leHDDSize'), '0.00[MB]', 'after the warning: 0.00[MB]')
+
+    page.fill('leDesiredDays', '30')
+    page.click('pbCalculateHDD')
+    want = model_size(30, 4096, 512, True)
+    same(result(page, 'leHDDSize'), want, '30 days typed, Calculate HDD Size: ' + want)
+    page.fill('leHDDSize', '4')
+    page.click('pbCalculateDays')
+    want = expected('days', 1, 100, 4, 4096, 512, True)
+    same(result(page, 'leDesiredDays'), want, '4 TB typed, Calculate Days: ' + want)
+    page.fill('leDesiredDays', '10000')
+    page.fill('leDesiredDays', '7')
+    same(page.copied(), '7', 'a digit typed over the selected "10000" replaces it')
+
+    # From the size entry, Tab reaches the motion, then the days.
+    page.click('leHDDSize')
+    page.press('Tab', 9)
+    page.press('Tab', 9)
+    page.shortcut('a')
+    page.type('21')
+    page.click('pbCalculateHDD')
+    want = model_size(21, 4096, 512, True)
+    same(result(page, 'leHDDSize'), want, 'Tab twice from the size entry, 21 typed in the days: ' + want)
+
+    page.choose_first('cbQuality')
+    page.choose_first('cbARH')
+    page.click('cbCalcTogether')
+    for days in ('1', '30', '10000'):
+        page.fill('leDesiredDays', days)
+        page.click('pbCalculateHDD')
+        want = expected('size', 1, 5, int(days), 512, 128, False)
+        same(result(page, 'leHDDSize'), want, '%s days of 512K at 5 %%, second stream left out: %s' % (days, want))
+
+
+def main():
+    folder = os.path.abspath(sys.argv[1])
+    unpacked = tempfile.mkdtemp()
+    with zipfile.ZipFile(glob.glob(os.path.join(folder, 'hddcalc-*-web.zip'))[0]) as package:
+        package.extractall(unpacked)
+    served = Server(glob.glob(os.path.join(unpacked, '*'))[0])
+
+    page = Page(served.origin)
+    desktop = compare_with_desktop(page, folder)
+    light = pixels_like_desktop(page, folder)
+    check(sharp(page, light, desktop), 'at 1 x, the borders are sharp')
+    calculations(page)
+    page.click('pbClose')
+    page.wait(lambda: page.state() == 'closed', 'say that the calculator is closed', 10)
+    check(page.script('return document.getElementById("message").textContent') == 'The calculator is closed.'
+          and page.screenshot().getpixel((100, 100)) != (0, 0, 0), '"Close": the page says the calculator is closed')
+    page.script('document.getElementById("again").click()')
+    page.started()
+    check(page.state() == 'running', 'the page opens the calculator again')
+    asked = page.hosts()
+    strangers = sorted(url for url in asked if not url.startswith(served.origin + '/') and not url.startswith('data:'))
+    check(not strangers, 'the page asks no other host (%d requests)%s' % (len(asked), ': ' + ' '.join(strangers)
+                                                                          if strangers else ''))
+    page.quit()
+    files = sorted(set(path.split('?')[0] for path in served.paths))
+    check(files == ['/', '/hddcalc.js', '/hddcalc.wasm'], 'the page loads ' + ', '.join(files))
+
+    page = Page(served.origin, dark=True)
+    check(ImageChops.difference(page.settle(), light).getbbox() is None, "in the browser's dark mode, the same window")
+    page.quit()
+
+    page = Page(served.origin, language='de-DE')
+    page.fill('leDesiredDays', '1.000')
+    check(page.copied() == '1000', 'in a German browser, "1.000" typed is 1000')
+    page.click('pbCalculateHDD')
+    want = expected('size', 1, 100, 1000, 4096, 512, True)
+    check(result(page, 'leHDDSize') == want, 'and Calculate HDD Size gives ' + want)
+    page.quit()
+
+    for scale in (1.25, 1.5, 2):
+        page = Page(served.origin, scale=scale)
+        compare_with_desktop(page, folder)
+        shot = page.settle()
+        check(sharp(page, shot, desktop), 'at %s x, the borders are sharp' % scale)
+        page.fill('leDesiredDays', '30')
+        page.click('pbCalculateHDD')
+        want = expected('size', 1, 100, 30, 4096, 512, True)
+        check(result(page, 'leHDDSize') == want, 'at %s x, 30 days give %s' % (scale, want))
+        page.quit()
+
+    served.httpd.shutdown()
+    print('%d checks failed' % len(failures) if failures else 'every check passed')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
