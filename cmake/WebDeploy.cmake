@@ -11,7 +11,6 @@ endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/index.html
     ${PROJECT_BINARY_DIR}/hddcalc.js ${PROJECT_BINARY_DIR}/hddcalc.wasm DESTINATION .)
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
 
 # The program's source, as built, with nothing of the machine that packed it
 # (made anew at every build: it is small, and no list of files says when).
@@ -62,8 +61,6 @@ hddcalc-${PROJECT_VERSION}-source.tar.gz, in this folder. Its scripts/build-web
 builds Qt for the web from the source package above, as configured above,
 then this program against it, and packs this folder again; scripts/build-qt-web
 is the one step to change for a changed Qt.
-
-Each licence follows, as the package it comes from has it.
 ")
 set(sections "Qt: the GNU Lesser General Public License version 3" "${qt_licenses}/LGPL-3.0-only.txt"
     "Qt: the GNU General Public License version 3, which the LGPL supplements" "${qt_licenses}/GPL-3.0-only.txt"
@@ -71,14 +68,8 @@ set(sections "Qt: the GNU Lesser General Public License version 3" "${qt_license
     "Emscripten: Debian's copyright file of ${emscripten}" "/usr/share/doc/emscripten/copyright"
     "Liberation Sans: Debian's copyright file of ${font_package} ${font_version}"
     "/usr/share/doc/${font_package}/copyright")
-set(rule "================================================================================")
-while(sections)
-    list(POP_FRONT sections title file)
-    file(READ "${file}" text)
-    string(APPEND notices "\n${rule}\n${title}\n${rule}\n\n${text}")
-endwhile()
-file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt" "${notices}")
-install(FILES "${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt" DESTINATION .)
+include(${CMAKE_CURRENT_LIST_DIR}/ThirdPartyNotices.cmake)
+hddcalc_install_notices("${notices}" ${sections})
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME hddcalc-${PROJECT_VERSION}-web)

@@ -86,18 +86,8 @@ foreach(owner IN LISTS runtime_packages)
     list(APPEND sections "${dlls}: Debian's copyright file of ${owner} ${owner_version}"
         "/usr/share/doc/${owner}/copyright")
 endforeach()
-string(APPEND notices "
-Each licence follows, as the package it comes from has it.
-")
-set(rule "================================================================================")
-while(sections)
-    list(POP_FRONT sections title file)
-    file(READ "${file}" text)
-    string(APPEND notices "\n${rule}\n${title}\n${rule}\n\n${text}")
-endwhile()
-file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt" "${notices}")
-install(FILES "${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt" DESTINATION .)
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+include(${CMAKE_CURRENT_LIST_DIR}/ThirdPartyNotices.cmake)
+hddcalc_install_notices("${notices}" ${sections})
 
 # The installer and the portable ZIP. The program carries no icon, nor does the installer.
 set(CPACK_GENERATOR NSIS ZIP)
