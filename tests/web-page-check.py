@@ -357,7 +357,18 @@ def main():
     unpacked = tempfile.mkdtemp()
     with zipfile.ZipFile(glob.glob(os.path.join(folder, 'hddcalc-*-web.zip'))[0]) as package:
         package.extractall(unpacked)
-    served = Server(glob.glob(os.path.join(unpacked, '*'))[0])
+    site = glob.glob(os.path.join(unpacked, '*'))[0]
+    version = os.path.basename(site)[len('hddcalc-'):-len('-web')]
+    same(sorted(os.listdir(site)), sorted(['index.html', 'hddcalc.js', 'hddcalc.wasm', 'LICENSE.txt',
+                                           'THIRD-PARTY-NOTICES.txt', 'hddcalc-%s-source.tar.gz' % version]),
+         'the ZIP holds the page, its script, the .wasm, the licences and the source')
+    with open(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')) as text:
+        notices = text.read()
+    check(all(part in notices for part in ('GNU LESSER GENERAL PUBLIC LICENSE', "Debian's copyright file of qt6-base",
+                                            "Emscripten: Debian's copyright file of emscripten",
+                                            'SIL Open Font License', 'hddcalc-%s-source.tar.gz' % version)),
+          "the notices carry the LGPL, Qt's and emscripten's notices, the font's and where the source is")
+    served = Server(site)
 
     page = Page(served.origin)
     desktop = compare_with_desktop(page, folder)
@@ -408,4 +419,8 @@ def main():
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except RuntimeError as error:  # a page that never gets where a check waits for it
+        check(False, str(error))
+        sys.exit(1)
