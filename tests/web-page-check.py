@@ -362,8 +362,10 @@ def main():
     same(sorted(os.listdir(site)), sorted(['index.html', 'hddcalc.js', 'hddcalc.wasm', 'LICENSE.txt',
                                            'THIRD-PARTY-NOTICES.txt', 'hddcalc-%s-source.tar.gz' % version]),
          'the ZIP holds the page, its script, the .wasm, the licences and the source')
-    with open(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')) as text:
-        notices = text.read()
+    notices = ''
+    if os.path.exists(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')):
+        with open(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')) as text:
+            notices = text.read()
     check(all(part in notices for part in ('GNU LESSER GENERAL PUBLIC LICENSE', "Debian's copyright file of qt6-base",
                                             "Emscripten: Debian's copyright file of emscripten",
                                             'SIL Open Font License', 'hddcalc-%s-source.tar.gz' % version)),
