@@ -3,10 +3,9 @@
 // shown window, checks its width, runs both calculations and the warning box,
 // and presses "Close", so that main() returns as it does for a user. A wrong
 // result or a missing window ends the program with status 3 instead. Before
-// the session, HDDCALC_GRAB names a PNG file for the window as it starts, and
-// HDDCALC_GEOMETRY a file for where each named widget stands in it
-// ("name x y width height" a line), which the web build's test compares
-// its page with.
+// the session, HDDCALC_RECORD=PREFIX writes the window as it starts to
+// PREFIX.png, and where each named widget stands in it to PREFIX-geometry.txt
+// ("name x y width height" a line), for the web build's test to compare.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -49,13 +48,11 @@ void typeInto(QComboBox *entry, const QString &text)
 
 bool record(QMainWindow &window)
 {
-    const QString grab = qEnvironmentVariable("HDDCALC_GRAB");
-    if (!grab.isEmpty() && !window.grab().save(grab))
-        return false;
-    QFile geometry(qEnvironmentVariable("HDDCALC_GEOMETRY"));
-    if (geometry.fileName().isEmpty())
+    const QString prefix = qEnvironmentVariable("HDDCALC_RECORD");
+    if (prefix.isEmpty())
         return true;
-    if (!geometry.open(QIODevice::WriteOnly | QIODevice::Text))
+    QFile geometry(prefix + QStringLiteral("-geometry.txt"));
+    if (!window.grab().save(prefix + QStringLiteral(".png")) || !geometry.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&geometry);
     for (const QWidget *child : window.findChildren<QWidget *>()) {

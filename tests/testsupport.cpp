@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QMessageBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 #include <cmath>
@@ -219,4 +221,20 @@ QStringList IndexChangeTrace::entries() const
         list.append(name + QLatin1Char(':') + QString::number(change.index));
     }
     return list;
+}
+
+void changeDesktop()
+{
+    QApplication::setPalette(QPalette(QColor(0x22, 0x20, 0x20)));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    QCoreApplication::processEvents();
+}
+
+QRect groupTitle(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QWidget;
 
 // The colour of the combo boxes' arrow image.
@@ -81,6 +82,12 @@ void choose(QComboBox *combo, const QString &text);
 // activates nothing itself) and gives the field the keyboard focus, as a user
 // clicking into it; false when that does not happen in time.
 bool focusOn(QWidget &window, QWidget *field);
+
+// A desktop that turns dark, with a larger font, while the program runs.
+void changeDesktop();
+
+// Where the style puts a group box's title.
+QRect groupTitle(const QGroupBox *box);
 
 // Types like a keyboard would, also the characters that have no key of their own.
 void typeText(QWidget *target, const QString &text);

@@ -20,7 +20,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -50,23 +49,6 @@ QRect editField(const QComboBox *combo)
 {
     const QStyleOptionComboBox option = comboOption(combo);
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-}
-
-// A desktop that turns dark, with a larger font, while the program runs.
-void changeDesktop()
-{
-    QApplication::setPalette(QPalette(QColor(0x22, 0x20, 0x20)));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
-    QCoreApplication::processEvents();
-}
-
-QRect groupTitle(const QGroupBox *box)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.subControls = QStyle::SC_GroupBoxLabel;
-    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
 } // namespace

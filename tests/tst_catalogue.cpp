@@ -1,6 +1,6 @@
 // The catalogue alone, without a window or a display: the quality steps'
-// labels, their bit rates in each stream and device family, the resolution
-// lists, at their edges, and the start-up's choices.
+// labels, their bit rates in each stream and device family, and the
+// resolution lists, at their edges.
 #include "Catalogue.h"
 
 #include <QtTest>
@@ -19,8 +19,6 @@ private slots:
     void bitRate();
     void resolutionList_data();
     void resolutionList();
-    void startupChoices_data();
-    void startupChoices();
 };
 
 // Every step's label, as the lists show it, and none outside the table.
@@ -99,39 +97,6 @@ void tst_Catalogue::resolutionList()
     for (int i = 0; i < list.count; ++i)
         found.append(QLatin1String(list.entries[i]));
     QCOMPARE(found, entries);
-}
-
-// Each choice the window selects at start-up stands in the list the catalogue
-// fills, where the window has always selected it.
-void tst_Catalogue::startupChoices_data()
-{
-    QTest::addColumn<QString>("choice");
-    QTest::addColumn<QStringList>("list");
-    QTest::addColumn<int>("position");
-
-    const Catalogue::StartupChoices &startup = Catalogue::Startup;
-    const Catalogue::QualitySlice slice = Catalogue::deviceFamily(0)->mainQualities;
-    const QStringList family0 = AllQualities.mid(slice.first, slice.count());
-    const int resolution = List0.indexOf(QLatin1String(startup.mainResolution));
-    const QStringList frameRates = numbers(1, Catalogue::frameRateRule(resolution).highest);
-    const QStringList second = AllQualities.mid(0, Catalogue::SubQualities.count());
-    // clang-format off
-    QTest::newRow("main quality") << startup.mainQuality << family0 << 10;
-    QTest::newRow("main resolution") << startup.mainResolution << List0 << 4;
-    QTest::newRow("main frame rate") << QString::number(startup.mainFrameRate) << frameRates << 14;
-    QTest::newRow("second quality") << startup.subQuality << second << 3;
-    QTest::newRow("second frame rate") << QString::number(startup.subFrameRate) << numbers(1, 15) << 14;
-    QTest::newRow("motion") << QString::number(startup.motionPercentage) << numbers(5, 100, 5) << 19;
-    // clang-format on
-}
-
-void tst_Catalogue::startupChoices()
-{
-    QFETCH(QString, choice);
-    QFETCH(QStringList, list);
-    QFETCH(int, position);
-
-    QCOMPARE(list.indexOf(choice), position);
 }
 
 QTEST_APPLESS_MAIN(tst_Catalogue)

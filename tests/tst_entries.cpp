@@ -11,6 +11,20 @@
 
 #include "testmain.h"
 
+namespace {
+
+// A character at a time, as an input method commits it.
+void commitText(QLineEdit *edit, const QString &text)
+{
+    for (const QChar c : text) {
+        QInputMethodEvent input;
+        input.setCommitString(c);
+        QCoreApplication::sendEvent(edit, &input);
+    }
+}
+
+} // namespace
+
 class tst_Entries : public QObject
 {
     Q_OBJECT
@@ -112,29 +126,23 @@ void tst_Entries::typing()
     for (const char *name : {"leHDDSize", "leDesiredDays"}) {
         auto *entry = widget<QComboBox>(*window, name);
         QVERIFY(focusOn(*window, entry));
-        const QStringList parts = typed.split(QLatin1Char('|'));
-        for (const QString &part : parts) {
-            if (&part != &parts.first())
-                QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-            typeText(entry, part);
+        // By keys, then through an input method, as a browser hands over what is typed.
+        for (const bool inputMethod : {false, true}) {
+            entry->clearEditText();
+            const QStringList parts = typed.split(QLatin1Char('|'));
+            for (const QString &part : parts) {
+                if (&part != &parts.first())
+                    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+                if (inputMethod)
+                    commitText(entry->lineEdit(), part);
+                else
+                    typeText(entry, part);
+            }
+            QCOMPARE(entry->currentText(), shown);
         }
-        QCOMPARE(entry->currentText(), shown);
         QString text = entry->currentText();
         int position = 0;
         QCOMPARE(int(entry->validator()->validate(text, position)), state);
-
-        // The same through an input method, as a browser hands over what is typed.
-        entry->clearEditText();
-        for (const QString &part : parts) {
-            if (&part != &parts.first())
-                entry->lineEdit()->selectAll();
-            for (const QChar c : part) {
-                QInputMethodEvent input;
-                input.setCommitString(c);
-                QCoreApplication::sendEvent(entry->lineEdit(), &input);
-            }
-        }
-        QCOMPARE(entry->currentText(), shown);
     }
 }
 

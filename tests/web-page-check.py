@@ -20,13 +20,14 @@ window's desktop.png and desktop-geometry.txt (scripts/build-web-package).
 import functools
 import glob
 import http.server
-import importlib.util
 import json
 import os
+import runpy
 import sys
 import tempfile
 import threading
 import time
+import types
 import zipfile
 
 from PIL import Image, ImageChops
@@ -35,9 +36,7 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location('model', os.path.join(HERE, '..', 'tools', 'estimate-model.py'))
-model = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(model)
+model = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, '..', 'tools', 'estimate-model.py')))
 
 WINDOW = (510, 435)
 EMPTY = '(nothing copied)'
