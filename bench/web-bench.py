@@ -8,22 +8,19 @@ of each .wasm, raw and through gzip -9.
 Usage: web-bench.py [FOLDER [RUNS]], FOLDER holding what scripts/build-web
 leaves in build-web/ (the ZIP and hddcalc_bare.js and .wasm); RUNS is 7.
 """
-import functools
 import glob
 import gzip
-import http.server
 import os
 import shutil
 import statistics
 import sys
 import tempfile
-import threading
 import time
 import zipfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
+sys.dont_write_bytecode = True  # nothing beside the sources that a build copies
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests'))
+from webpage import Server, chromium  # noqa: E402 (beside the page's test)
 
 # In the page before its own scripts: the time of the first animation frame
 # in which the window's canvas holds a pixel that is not transparent.
@@ -44,13 +41,7 @@ FIRST_FRAME = '''
 
 
 def first_frame(url):
-    options = Options()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--window-size=800,600', '--disk-cache-size=1']:
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver = chromium('--disk-cache-size=1')
     try:
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FIRST_FRAME})
@@ -78,20 +69,14 @@ def main():
         bare = page.read().replace('hddcalc.js', 'hddcalc_bare.js').replace('hddcalc_entry', 'hddcalc_bare_entry')
     with open(os.path.join(site, 'bare.html'), 'w') as page:
         page.write(bare)
-
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    origin = 'http://127.0.0.1:%d/' % server.server_port
+    served = Server(site)
+    origin = served.origin + '/'
 
     times = {'bare': [], 'hddcalc': []}
     for _ in range(runs):
         times['bare'].append(first_frame(origin + 'bare.html'))
         times['hddcalc'].append(first_frame(origin))
-    server.shutdown()
+    served.httpd.shutdown()
 
     def row(what, value, unit):
         print('| %-44s | %12.2f %-5s |' % (what, value, unit))
