@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -137,10 +138,14 @@ bool focusOn(QWidget &window, QWidget *field)
     return QTest::qWaitFor([field]() { return field->hasFocus(); });
 }
 
-void typeText(QWidget *target, const QString &text)
+void typeText(QWidget *target, const QString &text, bool inputMethod)
 {
     for (const QChar c : text) {
-        if (c.unicode() < 0x80)
+        if (inputMethod) {
+            QInputMethodEvent input;
+            input.setCommitString(c);
+            QCoreApplication::sendEvent(target, &input);
+        } else if (c.unicode() < 0x80)
             QTest::keyClick(target, char(c.unicode()));
         else
             QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);

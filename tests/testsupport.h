@@ -89,8 +89,9 @@ void changeDesktop();
 // Where the style puts a group box's title.
 QRect groupTitle(const QGroupBox *box);
 
-// Types like a keyboard would, also the characters that have no key of their own.
-void typeText(QWidget *target, const QString &text);
+// Types like a keyboard would, also the characters that have no key of their own;
+// or as an input method commits what is typed, a character at a time, as a browser does.
+void typeText(QWidget *target, const QString &text, bool inputMethod = false);
 
 // Closes every modal box that opens while it lives, with its default button, and
 // remembers what the boxes said.

@@ -4,26 +4,11 @@
 #include "Calculator.h"
 
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QtTest>
 
 #include "testmain.h"
-
-namespace {
-
-// A character at a time, as an input method commits it.
-void commitText(QLineEdit *edit, const QString &text)
-{
-    for (const QChar c : text) {
-        QInputMethodEvent input;
-        input.setCommitString(c);
-        QCoreApplication::sendEvent(edit, &input);
-    }
-}
-
-} // namespace
 
 class tst_Entries : public QObject
 {
@@ -133,10 +118,7 @@ void tst_Entries::typing()
             for (const QString &part : parts) {
                 if (&part != &parts.first())
                     QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-                if (inputMethod)
-                    commitText(entry->lineEdit(), part);
-                else
-                    typeText(entry, part);
+                typeText(entry, part, inputMethod);
             }
             QCOMPARE(entry->currentText(), shown);
         }
