@@ -30,12 +30,16 @@ void tst_Look::formLook()
     form.setupUi(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPalette palette = FormLook::palette();
+    const QFont font = FormLook::font(); // on Windows, the desktop's as the program starts
     changeDesktop();
 
+#ifndef Q_OS_WIN // which keeps its own style
     QVERIFY(QApplication::style()->inherits("FormStyle"));
-    QCOMPARE(window.palette().color(QPalette::Window), FormLook::palette().color(QPalette::Window));
-    QCOMPARE(window.palette().color(QPalette::WindowText), FormLook::palette().color(QPalette::WindowText));
-    QCOMPARE(window.font().key(), FormLook::font().key());
+#endif
+    QCOMPARE(window.palette().color(QPalette::Window), palette.color(QPalette::Window));
+    QCOMPARE(window.palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
+    QCOMPARE(window.font().key(), font.key());
     // The sheets' border alone would put the first row of widgets over the title.
     for (const QGroupBox *box : window.findChildren<QGroupBox *>()) {
         const QRect title = groupTitle(box);
