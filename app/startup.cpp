@@ -7,6 +7,7 @@
 #include <QString>
 
 #ifdef Q_OS_WASM
+#include <QIcon>
 #include <emscripten.h>
 #endif
 
@@ -56,6 +57,9 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     // A page outlives its window: once the window closes, the program ends as
     // a program for the web ends, which tells the page (its onExit).
     QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, [] { emscripten_force_exit(0); });
+    // The page draws each window's title bar, with the application's icon.
+    Q_INIT_RESOURCE(windowicon);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/hddcalc.png")));
 #endif
     FormLook::apply(styleNamed);
     return app;

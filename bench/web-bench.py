@@ -66,7 +66,7 @@ def main():
     for name in ('hddcalc_bare.js', 'hddcalc_bare.wasm'):
         shutil.copy(os.path.join(folder, name), site)
     with open(os.path.join(site, 'index.html')) as page:
-        bare = page.read().replace('hddcalc.js', 'hddcalc_bare.js').replace('hddcalc_entry', 'hddcalc_bare_entry')
+        bare = page.read().replace('hddcalc.js', 'hddcalc_bare.js').replace('createHddcalc', 'createHddcalcBare')
     with open(os.path.join(site, 'bare.html'), 'w') as page:
         page.write(bare)
     served = Server(site)

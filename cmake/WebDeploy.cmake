@@ -9,8 +9,17 @@ if(NOT EXISTS "${qt_licenses}/LGPL-3.0-only.txt")
     message(FATAL_ERROR "The Qt in ${qt_prefix} carries no licences; scripts/build-qt-web builds one that does")
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/index.html
+set(web ${PROJECT_SOURCE_DIR}/packaging/web)
+install(FILES ${web}/index.html ${web}/page.js ${web}/page.css ${web}/manifest.webmanifest
     ${PROJECT_BINARY_DIR}/hddcalc.js ${PROJECT_BINARY_DIR}/hddcalc.wasm DESTINATION .)
+
+# The icons a phone shows the page by once it is added to the home screen.
+foreach(size 192 512)
+    hddcalc_draw_icon(${CMAKE_CURRENT_BINARY_DIR}/icon-${size}.png ${size})
+    list(APPEND web_icons ${CMAKE_CURRENT_BINARY_DIR}/icon-${size}.png)
+endforeach()
+add_custom_target(hddcalc_web_icons ALL DEPENDS ${web_icons})
+install(FILES ${web_icons} DESTINATION .)
 
 # The program's source, as built, with nothing of the machine that packed it
 # (made anew at every build: it is small, and no list of files says when).
@@ -73,3 +82,8 @@ hddcalc_install_notices("${notices}" ${sections})
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME hddcalc-${PROJECT_VERSION}-web)
+
+# Last, once every file is in place: the policy's hash of Qt's style, and the
+# offline set named after the files.
+install(CODE "execute_process(COMMAND ${web}/finish-site.py \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\"
+    COMMAND_ERROR_IS_FATAL ANY)")
