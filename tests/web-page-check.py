@@ -1,18 +1,26 @@
 #!/usr/bin/python3
-"""The page for the web in a real browser: Debian's Chromium, headless, driven
-by chromium-driver through Selenium, the unpacked ZIP served on 127.0.0.1.
+"""The page for the web in real browsers, the unpacked ZIP served on 127.0.0.1:
+Debian's Chromium, WebKit (Safari's engine) and Firefox, and Chromium as a
+phone or tablet, touched (tests/webpage.py drives them).
 
-- Every named widget stands where the Qt 6 desktop window of the same source
+In every engine:
+- every named widget stands where the Qt 6 desktop window of the same source
   puts it (read off the page's screen-reader elements, which Qt places over
-  each widget), and the page's pixels are compared with the desktop's.
-- Keys typed as a user types them, and both buttons, give the results that
+  each widget), and its texts are drawn where the desktop draws them, in the
+  same font;
+- keys typed as a user types them, and both buttons, give the results that
   tools/estimate-model.py works out: a refused key, typing over a selection,
-  the focus order, the warning, and the unit from MB to GB to TB; also with
-  the browser in German, and in its dark mode, whose window looks as in light.
-- At device pixel ratios 1.25, 1.5 and 2 the window keeps its place and size in
-  CSS pixels, its borders stay sharp, and a calculation still gives its result.
-- "Close" leaves a page that says so and opens the calculator again.
-- The page asks nothing of any host but the one that serves it.
+  the focus order, the warning, and the unit from MB to GB to TB;
+- "Close" leaves a page that says so and opens the calculator again;
+- the page asks nothing of any host but the one that serves it, and its
+  security policy blocks nothing of its own.
+In Chromium also: the warning's title bar shows the program's icon; the browser
+in German and in its dark mode, whose window looks as in light; device pixel
+ratios 1.25, 1.5 and 2, where the window keeps its place and size in CSS pixels
+and its borders stay sharp; the program's memory; the page opened as a file,
+which says how to serve it; and after one visit, the page with no server, then
+a new release, taken whole. On phones and tablets: the whole window shows, and
+taps and an on-screen keyboard's text give the same answers.
 
 Usage: web-page-check.py FOLDER, which holds hddcalc-*-web.zip and the desktop
 window's desktop.png and desktop-geometry.txt (scripts/build-web-package).
@@ -21,6 +29,7 @@ import functools
 import glob
 import os
 import runpy
+import subprocess
 import sys
 import tempfile
 import types
@@ -28,12 +37,15 @@ import zipfile
 
 from PIL import Image, ImageChops
 
-from webpage import WINDOW, Page, Server
+from webpage import FOCUSED, WINDOW, Firefox, Page, Server, WebKit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 model = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, '..', 'tools', 'estimate-model.py')))
 
 BORDER = (0x9A, 0x9A, 0x9A)
+# Phones and tablets, in CSS pixels and device pixels to one: two phones held
+# upright, a tablet upright and one on its side.
+SCREENS = [(360, 740, 3), (390, 844, 3), (768, 1024, 2), (1024, 768, 2)]
 failures = []
 
 
@@ -71,22 +83,30 @@ def compare_with_desktop(page, folder):
                  if name in web and moved(web[name], place) and name != 'statusBar']
     shared = [name for name in desktop if name in web]
     check(len(shared) >= 30 and not misplaced,
-          'at %s x, %d widgets stand where the desktop puts them%s' % (
-              page.scale, len(shared), ', but not ' + ', '.join(misplaced) if misplaced else ''))
+          '%s at %s x: %d widgets stand where the desktop puts them%s' % (
+              page.engine, page.scale, len(shared), ', but not ' + ', '.join(misplaced) if misplaced else ''))
     return desktop
 
 
+def ink(image):
+    """Where the window is drawn dark: its texts, the lists' arrows, the check mark."""
+    red, green, blue = image.split()
+    return ImageChops.darker(ImageChops.darker(red, green), blue).point(lambda v: 255 if v < 128 else 0)
+
+
 def pixels_like_desktop(page, folder):
+    """Texts are a few per cent of the window: a page without them, or in another
+    font, has most of its pixels right, but not its ink."""
     shot = page.settle()
     desktop = Image.open(os.path.join(folder, 'desktop.png')).convert('RGB').resize(shot.size)
-    difference = ImageChops.difference(shot, desktop).convert('L')
-    histogram = difference.histogram()
-    total = shot.size[0] * shot.size[1]
-    same = histogram[0] / total
-    close = sum(histogram[:33]) / total
-    print('      the page against the Qt 6 desktop window: %.1f %% of pixels the same, %.1f %% within 32 of 255'
-          % (100 * same, 100 * close))
-    check(close >= 0.97, 'the page looks as the desktop window does')
+    close = sum(ImageChops.difference(shot, desktop).convert('L').histogram()[:33]) / (shot.size[0] * shot.size[1])
+    page_ink, desktop_ink = ink(shot), ink(desktop)
+    shared = ImageChops.multiply(page_ink, desktop_ink).histogram()[255]
+    either = ImageChops.lighter(page_ink, desktop_ink).histogram()[255]
+    print('      %s against the Qt 6 desktop window: %.1f %% of pixels within 32 of 255, '
+          '%.1f %% of the ink where the desktop puts it' % (page.engine, 100 * close, 100 * shared / either))
+    check(close >= 0.97 and shared >= 0.8 * either,
+          '%s: the page looks as the desktop window does, its texts in the same places and font' % page.engine)
     return shot
 
 
@@ -107,11 +127,13 @@ def sharp(page, shot, desktop):
 
 
 def calculations(page):
+    """Every field read holds text: what an entry refuses shows in what it keeps,
+    all of it selected after each reading."""
     model_size = functools.partial(expected, 'size', 1, 100)
-    same(page.entry('leHDDSize') + page.entry('leDesiredDays') + page.text('lbHddUnit'), '[TB]',
-         'the entries start empty, the size in [TB]')
     page.click('leHDDSize')
-    for typed, shown in [('-', ''), ('abc', ''), ('1.5', '15')]:
+    page.type('7')
+    same(page.copied() + page.text('lbHddUnit'), '7[TB]', '%s: the size entry starts empty, in [TB]' % page.engine)
+    for typed, shown in [('-', '7'), ('abc', '7'), ('1.5', '15')]:
         page.type(typed)
         same(page.copied(), shown, 'typed "%s", the size entry holds "%s"' % (typed, shown))
 
@@ -156,6 +178,171 @@ def calculations(page):
         same(result(page, 'leHDDSize'), want, '%s days of 512K at 5 %%, second stream left out: %s' % (days, want))
 
 
+def closed_and_opened_again(page, close):
+    close('pbClose')
+    page.wait(lambda: page.state() == 'closed', 'say that the calculator is closed', 10)
+    check(page.script('return document.getElementById("message").textContent') == 'The calculator is closed.'
+          and page.screenshot().getpixel((100, 100)) != (0, 0, 0),
+          '%s: "Close": the page says the calculator is closed' % page.engine)
+    page.script('document.getElementById("again").click()')
+    page.started()
+    check(page.state() == 'running', '%s: the page opens the calculator again' % page.engine)
+
+
+def only_its_own(page, origin):
+    asked = page.hosts()
+    strangers = sorted(url for url in asked if not url.startswith(origin + '/') and not url.startswith('data:'))
+    check(not strangers, '%s: the page asks no other host (%d requests)%s' % (
+        page.engine, len(asked), ': ' + ' '.join(strangers) if strangers else ''))
+    blocked = page.script('return document.documentElement.dataset.blocked || ""')
+    check(not blocked, "%s: the page's security policy blocks nothing of its own%s" % (
+        page.engine, ': ' + blocked if blocked else ''))
+
+
+def session(page, served, folder):
+    """What every engine is checked for."""
+    desktop = compare_with_desktop(page, folder)
+    shot = pixels_like_desktop(page, folder)
+    check(sharp(page, shot, desktop), '%s at 1 x: the borders are sharp' % page.engine)
+    calculations(page)
+    closed_and_opened_again(page, page.click)
+    only_its_own(page, served.origin)
+    return desktop, shot
+
+
+# Before the page's own scripts: the program's WebAssembly memory, kept as it is made.
+KEEP_MEMORY = """for (const name of ['instantiate', 'instantiateStreaming']) {
+    const made = WebAssembly[name];
+    WebAssembly[name] = (...args) => made(...args).then(program => {
+        self.programMemory = Object.values((program.instance || program).exports)
+            .find(part => part instanceof WebAssembly.Memory);
+        return program;
+    });
+}"""
+
+
+def memory(page):
+    """The program's memory, in bytes, and whether it may grow past 256 MiB; last
+    in a session, since it tries to grow."""
+    return page.script("""const memory = self.programMemory, size = memory.buffer.byteLength;
+        try { memory.grow((256 * 2 ** 20 - size) / 65536 + 1); } catch (e) { return [size, false]; }
+        return [size, true];""")
+
+
+def touched(page, screen):
+    """A phone or tablet, by touch: the window whole, taps, an on-screen keyboard."""
+    width, height, ratio = screen
+    name = '%d x %d' % (width, height)
+    fit = min(1, width / WINDOW[0])
+    seen = page.script('''return [visualViewport.scale, document.documentElement.scrollWidth, innerWidth,
+        ...[...document.querySelector('#screen > div').shadowRoot.querySelectorAll('canvas')].map(c => c.width)];''')
+    right, bottom = (max(place[i] + place[i + 2] for place in page.widgets().values()) for i in (0, 1))
+    check(abs(seen[0] - fit) < 0.01 and seen[1] <= seen[2] and right * fit <= width and bottom * fit <= height
+          and abs(seen[3] - WINDOW[0] * ratio * fit) <= 1,
+          '%s: the whole window shows, at %.2f of its size, sharp, with no sideways scrolling' % (name, fit))
+
+    def value(entry):  # what a keyboard opened on the entry is handed
+        page.touch(entry)
+        return page.script(FOCUSED + 'return e.value')
+    page.touch('leDesiredDays')
+    check(page.takes_text(), '%s: a tap on the days entry gives it a text field, for the keyboard' % name)
+    page.keyboard('1.0a005<')
+    same(value('leDesiredDays'), '1000', '%s: "1.0a005", then Backspace, as a keyboard sends them: 1000' % name)
+    page.touch('pbCalculateHDD')
+    want = expected('size', 1, 100, 1000, 4096, 512, True)
+    same(value('leHDDSize') + page.text('lbHddUnit'), want, '%s: a tap on Calculate HDD Size: %s' % (name, want))
+    page.touch('pbCalculateDays', cancel=True)
+    same(value('leDesiredDays'), '1000', '%s: a touch the system cancels presses nothing' % name)
+    page.touch('cbQualitySub')
+    page.wait(lambda: page.windows() == 2, "open the second stream's qualities at a tap")
+    x, y, w = page.script('''const r = [...document.querySelector('#screen > div').shadowRoot
+        .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').pop().getBoundingClientRect();
+        return [r.x, r.y, r.width];''')
+    page.touch_at(x + w / 2, y + 6)
+    page.wait(lambda: page.windows() == 1, 'close the list at a tap on its first quality')
+    page.touch('pbCalculateHDD')
+    want = expected('size', 1, 100, 1000, 4096, 128, True)
+    same(value('leHDDSize') + page.text('lbHddUnit'), want,
+         '%s: after it, taps on the list, its first quality and the button: %s' % (name, want))
+    page.touch('cbCalcTogether')
+    page.touch('pbCalculateHDD')
+    want = expected('size', 1, 100, 1000, 4096, 128, False)
+    same(value('leHDDSize') + page.text('lbHddUnit'), want, '%s: a tap on the check box leaves it out: %s' % (name, want))
+    page.touch('leDesiredDays')
+    page.keyboard('<<<<')
+    page.touch('pbCalculateHDD')
+    page.wait(lambda: page.windows() == 2, 'warn of the emptied days entry')
+    page.touch_at(*drawn_ok(page))
+    page.wait(lambda: page.windows() == 1, 'close the warning at a tap on its OK')
+    closed_and_opened_again(page, page.touch)
+
+
+def drawn_ok(page):
+    """Where the warning's OK is drawn. Qt's screen-reader elements keep the places
+    the warning's widgets had before its last layout, so the button is found on
+    the screen: below the text, on a column through its frame, clear of its label."""
+    x, y, width, height = page.script('''const r = [...document.querySelector('#screen > div').shadowRoot
+        .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').pop()
+        .querySelector('canvas').getBoundingClientRect(); return [r.x, r.y, r.width, r.height];''')
+    pixels = page.screenshot().size[0] / page.script('return visualViewport.width')  # to a CSS pixel
+    column = round((x + width / 2 - 30) * pixels)
+    dark = []
+
+    def drawn():
+        shot = page.screenshot()
+        dark[:] = [row for row in range(round((y + height) * pixels) - 1, round(y * pixels), -1)
+                   if min(shot.getpixel((column, row))) < 170]
+        return dark
+    page.wait(drawn, 'draw the warning')
+    frame = [row for row in dark if row >= dark[0] - 26 * pixels]
+    return x + width / 2, (dark[0] + frame[-1]) / 2 / pixels
+
+
+def from_file(site):
+    page = Page(None, start=False)
+    page.get('file://' + os.path.join(site, 'index.html'))
+    page.wait(lambda: page.state() == 'file', 'say that it must be served')
+    said = page.script('return document.getElementById("note").innerText')
+    check('python3 -m http.server --bind 127.0.0.1 8000' in said and 'stopped' not in said,
+          'opened as a file, the page says how to serve it: "%s"' % ' '.join(said.split()))
+    page.quit()
+
+
+def offline_and_new_release(site):
+    served = Server(site)
+    page = Page(served.origin)
+    page.wait(lambda: page.script('return !!navigator.serviceWorker.controller'), 'keep its files for use offline')
+    served.stop()
+    page.get(served.origin + '/')
+    page.started()
+    page.fill('leDesiredDays', '30')
+    page.click('pbCalculateHDD')
+    want = expected('size', 1, 100, 30, 4096, 512, True)
+    same(result(page, 'leHDDSize'), want, 'after one visit, with no server, the page comes up: 30 days give ' + want)
+
+    # A new release: another script and another .wasm, finished as the build finishes them.
+    with open(os.path.join(site, 'hddcalc.js'), 'a') as script:
+        script.write('\nself.hddcalcRelease = "next";\n')
+    section = bytes([4]) + b'next'  # a custom section of the .wasm: it changes nothing the program does
+    with open(os.path.join(site, 'hddcalc.wasm'), 'ab') as program:
+        program.write(bytes([0, len(section)]) + section)
+    subprocess.run([os.path.join(HERE, '..', 'packaging', 'web', 'finish-site.py'), site], check=True)
+    served = Server(site, int(served.origin.split(':')[-1]))
+    page.get(served.origin + '/')
+    page.wait(lambda: page.script('return navigator.serviceWorker.getRegistration().then(r => !!r.waiting)'),
+              'fetch the new release')
+    page.get('about:blank')  # the last page of the old release closes
+    page.get(served.origin + '/')
+    page.started()
+    sets = page.script('''return caches.keys().then(keys => Promise.all(keys.map(key => caches.open(key)
+        .then(set => set.match('hddcalc.wasm')).then(kept => kept.arrayBuffer())
+        .then(wasm => key + ' ' + new TextDecoder().decode(wasm.slice(-4))))));''')
+    check(page.script('return self.hddcalcRelease') == 'next' and len(sets) == 1 and sets[0].endswith('next'),
+          'the new release is taken whole: its script runs, and its one set keeps its .wasm (%s)' % sets)
+    page.quit()
+    served.stop()
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     unpacked = tempfile.mkdtemp()
@@ -163,9 +350,10 @@ def main():
         package.extractall(unpacked)
     site = glob.glob(os.path.join(unpacked, '*'))[0]
     version = os.path.basename(site)[len('hddcalc-'):-len('-web')]
-    same(sorted(os.listdir(site)), sorted(['index.html', 'hddcalc.js', 'hddcalc.wasm', 'LICENSE.txt',
-                                           'THIRD-PARTY-NOTICES.txt', 'hddcalc-%s-source.tar.gz' % version]),
-         'the ZIP holds the page, its script, the .wasm, the licences and the source')
+    files = ['index.html', 'page.js', 'page.css', 'sw.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+             'hddcalc.js', 'hddcalc.wasm', 'LICENSE.txt', 'THIRD-PARTY-NOTICES.txt', 'hddcalc-%s-source.tar.gz' % version]
+    same(sorted(os.listdir(site)), sorted(files),
+         'the ZIP holds the page, its scripts, icons and manifest, the .wasm, the licences and the source')
     notices = ''
     if os.path.exists(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')):
         with open(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')) as text:
@@ -176,36 +364,32 @@ def main():
           "the notices carry the LGPL, Qt's and emscripten's notices, the font's and where the source is")
     served = Server(site)
 
-    page = Page(served.origin)
-    desktop = compare_with_desktop(page, folder)
-    light = pixels_like_desktop(page, folder)
-    check(sharp(page, light, desktop), 'at 1 x, the borders are sharp')
-    calculations(page)
-    page.click('pbClose')
-    page.wait(lambda: page.state() == 'closed', 'say that the calculator is closed', 10)
-    check(page.script('return document.getElementById("message").textContent') == 'The calculator is closed.'
-          and page.screenshot().getpixel((100, 100)) != (0, 0, 0), '"Close": the page says the calculator is closed')
-    page.script('document.getElementById("again").click()')
+    page = Page(served.origin, start=False)
+    page.cdp('Page.addScriptToEvaluateOnNewDocument', source=KEEP_MEMORY)
+    page.get(served.origin + '/')
     page.started()
-    check(page.state() == 'running', 'the page opens the calculator again')
-    asked = page.hosts()
-    strangers = sorted(url for url in asked if not url.startswith(served.origin + '/') and not url.startswith('data:'))
-    check(not strangers, 'the page asks no other host (%d requests)%s' % (len(asked), ': ' + ' '.join(strangers)
-                                                                          if strangers else ''))
+    desktop, light = session(page, served, folder)
+    page.click('pbCalculateHDD')
+    icons = page.script('''return [...document.querySelector('#screen > div').shadowRoot
+        .querySelectorAll('.qt-window')].map(w => w.querySelector('img').src.split(';')[0]);''')
+    same(icons, ['data:image/png'] * 2, "the warning's title bar, as the window's, shows the program's icon")
+    size, grows = memory(page)
+    check(not grows, "the program's memory after a session: %.0f MiB; it cannot grow past 256 MiB" % (size / 2**20))
     page.quit()
-    files = sorted(set(path.split('?')[0] for path in served.paths))
-    check(files == ['/', '/hddcalc.js', '/hddcalc.wasm'], 'the page loads ' + ', '.join(files))
+    asked = sorted(set(path.split('?')[0] for path in served.paths))
+    check(set(asked) <= set(['/'] + ['/' + name for name in files]), 'the page loads ' + ', '.join(asked))
 
     page = Page(served.origin, dark=True)
     check(ImageChops.difference(page.settle(), light).getbbox() is None, "in the browser's dark mode, the same window")
     page.quit()
 
     page = Page(served.origin, language='de-DE')
+    same(page.script('return navigator.language'), 'de-DE', 'the browser runs in German')
     page.fill('leDesiredDays', '1.000')
-    check(page.copied() == '1000', 'in a German browser, "1.000" typed is 1000')
+    same(page.copied(), '1000', 'in a German browser, "1.000" typed is 1000')
     page.click('pbCalculateHDD')
     want = expected('size', 1, 100, 1000, 4096, 512, True)
-    check(result(page, 'leHDDSize') == want, 'and Calculate HDD Size gives ' + want)
+    same(result(page, 'leHDDSize'), want, 'and Calculate HDD Size gives ' + want)
     page.quit()
 
     for scale in (1.25, 1.5, 2):
@@ -216,10 +400,22 @@ def main():
         page.fill('leDesiredDays', '30')
         page.click('pbCalculateHDD')
         want = expected('size', 1, 100, 30, 4096, 512, True)
-        check(result(page, 'leHDDSize') == want, 'at %s x, 30 days give %s' % (scale, want))
+        same(result(page, 'leHDDSize'), want, 'at %s x, 30 days give %s' % (scale, want))
         page.quit()
 
-    served.httpd.shutdown()
+    for screen in SCREENS:
+        page = Page(served.origin, device=screen)
+        touched(page, screen)
+        page.quit()
+
+    for engine in (WebKit, Firefox):
+        page = engine(served.origin)
+        session(page, served, folder)
+        page.quit()
+    served.stop()
+
+    from_file(site)
+    offline_and_new_release(site)
     print('%d checks failed' % len(failures) if failures else 'every check passed')
     return 1 if failures else 0
 
