@@ -36,3 +36,5 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'sw.js.in')) 
     worker = template.read().replace('@HDDCALC_WEB_SET@', contents.hexdigest()[:16])
 with open(os.path.join(folder, 'sw.js'), 'w') as script:
     script.write(worker)
+# As the files installed beside it, whatever the builder's umask.
+os.chmod(os.path.join(folder, 'sw.js'), 0o644)
