@@ -21,12 +21,23 @@ endforeach()
 add_custom_target(hddcalc_web_icons ALL DEPENDS ${web_icons})
 install(FILES ${web_icons} DESTINATION .)
 
-# The program's source, as built, with nothing of the machine that packed it
-# (made anew at every build: it is small, and no list of files says when).
+# The program's source, with nothing of the machine that packed it (made anew at
+# every build: it is small, and no list of files says when): the commit's, as
+# scripts/build-web hands it over from git archive, so that no untracked or
+# edited file ships; otherwise, outside a clone, this source tree.
+set(HDDCALC_SOURCE_ARCHIVE "" CACHE FILEPATH "The commit's source, a tar from git archive, for the web ZIP")
 set(source_tar "${CMAKE_CURRENT_BINARY_DIR}/hddcalc-${PROJECT_VERSION}-source.tar.gz")
+set(source_root ${PROJECT_SOURCE_DIR})
+set(unpack_source "")
+if(HDDCALC_SOURCE_ARCHIVE)
+    set(source_root ${CMAKE_CURRENT_BINARY_DIR}/committed-source)
+    set(unpack_source COMMAND ${CMAKE_COMMAND} -E rm -rf ${source_root}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${source_root}
+        COMMAND tar -C ${source_root} -xf ${HDDCALC_SOURCE_ARCHIVE})
+endif()
 file(RELATIVE_PATH build_in_source "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}")
-add_custom_target(hddcalc_source ALL
-    COMMAND tar -C ${PROJECT_SOURCE_DIR} --exclude=./.git --exclude=./build* --exclude=./${build_in_source}
+add_custom_target(hddcalc_source ALL ${unpack_source}
+    COMMAND tar -C ${source_root} --exclude=./.git --exclude=./build* --exclude=./${build_in_source}
         --sort=name --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX --mtime=@${HDDCALC_SOURCE_DATE_EPOCH}
         --transform=s,^\\.,hddcalc-${PROJECT_VERSION}, -cf - . | gzip -9n > ${source_tar}
     BYPRODUCTS ${source_tar}

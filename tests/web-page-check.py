@@ -31,6 +31,7 @@ import os
 import runpy
 import subprocess
 import sys
+import tarfile
 import tempfile
 import types
 import zipfile
@@ -362,6 +363,14 @@ def main():
                                             "Emscripten: Debian's copyright file of emscripten",
                                             'SIL Open Font License', 'hddcalc-%s-source.tar.gz' % version)),
           "the notices carry the LGPL, Qt's and emscripten's notices, the font's and where the source is")
+    committed = subprocess.run(['git', '-C', os.path.join(HERE, '..'), 'ls-tree', '-r', '--name-only', 'HEAD'],
+                               capture_output=True, text=True)
+    if committed.returncode == 0:  # built from a clone: its commit, and nothing else, ships
+        with tarfile.open(os.path.join(site, 'hddcalc-%s-source.tar.gz' % version)) as source:
+            shipped = set(part.name.split('/', 1)[1] for part in source.getmembers() if part.isfile())
+        odd = sorted(shipped.symmetric_difference(committed.stdout.splitlines()))
+        check(not odd, "the ZIP's source holds the commit's files, and no other%s" % (': not ' + ' '.join(odd[:5])
+                                                                                     if odd else ''))
     served = Server(site)
 
     page = Page(served.origin, start=False)
