@@ -179,7 +179,7 @@ class Page:
         raise RuntimeError('%s: the page did not %s within %d s' % (self.engine, what, seconds))
 
     def state(self):
-        return self.script('return document.body.dataset.state || ""')
+        return self.script('return (document.body && document.body.dataset.state) || ""')  # none while it loads
 
     def started(self):
         """Waits for the window, then turns on Qt's elements for screen readers."""
