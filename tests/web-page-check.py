@@ -27,13 +27,17 @@ window's desktop.png and desktop-geometry.txt (scripts/build-web-package).
 """
 import functools
 import glob
+import json
 import os
 import runpy
+import socket
 import subprocess
 import sys
 import tarfile
 import tempfile
+import time
 import types
+import urllib.request
 import zipfile
 
 from PIL import Image, ImageChops
@@ -211,10 +215,11 @@ def session(page, served, folder):
     return desktop, shot
 
 
-# Before the page's own scripts: the program's WebAssembly memory, kept as it is made.
+# Before the page's own scripts: how the program's WebAssembly is made, and its memory.
 KEEP_MEMORY = """for (const name of ['instantiate', 'instantiateStreaming']) {
     const made = WebAssembly[name];
     WebAssembly[name] = (...args) => made(...args).then(program => {
+        self.programMade = name;
         self.programMemory = Object.values((program.instance || program).exports)
             .find(part => part instanceof WebAssembly.Memory);
         return program;
@@ -344,6 +349,56 @@ def offline_and_new_release(site):
     served.stop()
 
 
+def through_nginx(site):
+    """The ZIP's own nginx.conf in Debian's nginx, on 127.0.0.1: the brotli or gzip
+    copies as accepted, the .wasm's type, the policy, and Chromium compiling the
+    .wasm as it streams in."""
+    prefix = tempfile.mkdtemp()
+    with socket.socket() as probe:
+        probe.bind(('127.0.0.1', 0))
+        port = probe.getsockname()[1]
+    with open(os.path.join(site, 'nginx.conf')) as conf:
+        server = conf.read().replace('127.0.0.1:8000', '127.0.0.1:%d' % port).replace('/srv/hddcalc', site)
+    with open(os.path.join(prefix, 'nginx.conf'), 'w') as conf:
+        temporary = ' '.join('%s_temp_path %s/%s;' % (kind, prefix, kind)
+                             for kind in ('client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'))
+        conf.write('load_module modules/ngx_http_brotli_static_module.so;\n%sdaemon off; pid %s/pid;\n'
+                   'error_log %s/error.log; events {}\nhttp { access_log off; %s\n%s }\n'
+                   % ('user root;\n' if os.geteuid() == 0 else '', prefix, prefix, temporary, server))
+    nginx = subprocess.Popen(['/usr/sbin/nginx', '-p', '/usr/lib/nginx', '-c', os.path.join(prefix, 'nginx.conf')])
+    origin = 'http://127.0.0.1:%d' % port
+    try:
+        for encoding, extension in (('br', '.br'), ('gzip', '.gz')):
+            answer = None
+            for _ in range(100):
+                try:
+                    answer = urllib.request.urlopen(urllib.request.Request(
+                        origin + '/hddcalc.wasm', headers={'Accept-Encoding': encoding}))
+                    break
+                except OSError:
+                    time.sleep(0.1)
+            sent = answer.read() if answer else b''
+            with open(os.path.join(site, 'hddcalc.wasm' + extension), 'rb') as copy:
+                check(answer and answer.headers['Content-Encoding'] == encoding and sent == copy.read()
+                      and answer.headers['Content-Type'] == 'application/wasm'
+                      and "'wasm-unsafe-eval'" in answer.headers['Content-Security-Policy'],
+                      'nginx sends the .wasm as application/wasm, %s, %.2f MiB, with the policy' % (
+                          encoding, len(sent) / 2**20))
+        page = Page(origin, start=False)
+        page.cdp('Page.addScriptToEvaluateOnNewDocument', source=KEEP_MEMORY)
+        page.get(origin + '/')
+        page.started()
+        answers = [json.loads(entry['message'])['message']['params'] for entry in page.driver.get_log('performance')]
+        wasm = [{name.lower(): value for name, value in answer['response']['headers'].items()}
+                for answer in answers if answer.get('response', {}).get('url') == origin + '/hddcalc.wasm']
+        same('%s, %s' % (wasm[0].get('content-encoding') if wasm else None, page.script('return self.programMade')),
+             'br, instantiateStreaming', 'through nginx, Chromium fetches the .wasm as brotli and compiles it as it streams')
+        page.quit()
+    finally:
+        nginx.terminate()
+        nginx.wait()
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     unpacked = tempfile.mkdtemp()
@@ -352,9 +407,10 @@ def main():
     site = glob.glob(os.path.join(unpacked, '*'))[0]
     version = os.path.basename(site)[len('hddcalc-'):-len('-web')]
     files = ['index.html', 'page.js', 'page.css', 'sw.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-             'hddcalc.js', 'hddcalc.wasm', 'LICENSE.txt', 'THIRD-PARTY-NOTICES.txt', 'hddcalc-%s-source.tar.gz' % version]
-    same(sorted(os.listdir(site)), sorted(files),
-         'the ZIP holds the page, its scripts, icons and manifest, the .wasm, the licences and the source')
+             'hddcalc.js', 'hddcalc.wasm', 'LICENSE.txt', 'THIRD-PARTY-NOTICES.txt', 'hddcalc-%s-source.tar.gz' % version,
+             'nginx.conf', 'hddcalc.js.br', 'hddcalc.js.gz', 'hddcalc.wasm.br', 'hddcalc.wasm.gz']
+    same(sorted(os.listdir(site)), sorted(files), 'the ZIP holds the page, its scripts, icons and manifest, the .wasm, '
+         'their brotli and gzip copies, the nginx configuration, the licences and the source')
     notices = ''
     if os.path.exists(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')):
         with open(os.path.join(site, 'THIRD-PARTY-NOTICES.txt')) as text:
@@ -423,6 +479,7 @@ def main():
         page.quit()
     served.stop()
 
+    through_nginx(site)
     from_file(site)
     offline_and_new_release(site)
     print('%d checks failed' % len(failures) if failures else 'every check passed')
