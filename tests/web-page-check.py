@@ -27,7 +27,6 @@ window's desktop.png and desktop-geometry.txt (scripts/build-web-package).
 """
 import functools
 import glob
-import json
 import os
 import runpy
 import socket
@@ -250,30 +249,26 @@ def touched(page, screen):
     def value(entry):  # what a keyboard opened on the entry is handed
         page.touch(entry)
         return page.script(FOCUSED + 'return e.value')
+
+    def size(second, both, what):
+        page.touch('pbCalculateHDD')
+        want = expected('size', 1, 100, 1000, 4096, second, both)
+        same(value('leHDDSize') + page.text('lbHddUnit'), want, '%s: %s: %s' % (name, what, want))
     page.touch('leDesiredDays')
     check(page.takes_text(), '%s: a tap on the days entry gives it a text field, for the keyboard' % name)
     page.keyboard('1.0a005<')
     same(value('leDesiredDays'), '1000', '%s: "1.0a005", then Backspace, as a keyboard sends them: 1000' % name)
-    page.touch('pbCalculateHDD')
-    want = expected('size', 1, 100, 1000, 4096, 512, True)
-    same(value('leHDDSize') + page.text('lbHddUnit'), want, '%s: a tap on Calculate HDD Size: %s' % (name, want))
+    size(512, True, 'a tap on Calculate HDD Size')
     page.touch('pbCalculateDays', cancel=True)
     same(value('leDesiredDays'), '1000', '%s: a touch the system cancels presses nothing' % name)
     page.touch('cbQualitySub')
     page.wait(lambda: page.windows() == 2, "open the second stream's qualities at a tap")
-    x, y, w = page.script('''const r = [...document.querySelector('#screen > div').shadowRoot
-        .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').pop().getBoundingClientRect();
-        return [r.x, r.y, r.width];''')
+    x, y, w, _ = page.top_window()
     page.touch_at(x + w / 2, y + 6)
     page.wait(lambda: page.windows() == 1, 'close the list at a tap on its first quality')
-    page.touch('pbCalculateHDD')
-    want = expected('size', 1, 100, 1000, 4096, 128, True)
-    same(value('leHDDSize') + page.text('lbHddUnit'), want,
-         '%s: after it, taps on the list, its first quality and the button: %s' % (name, want))
+    size(128, True, 'after it, taps on the list, its first quality and the button')
     page.touch('cbCalcTogether')
-    page.touch('pbCalculateHDD')
-    want = expected('size', 1, 100, 1000, 4096, 128, False)
-    same(value('leHDDSize') + page.text('lbHddUnit'), want, '%s: a tap on the check box leaves it out: %s' % (name, want))
+    size(128, False, 'a tap on the check box leaves it out')
     page.touch('leDesiredDays')
     page.keyboard('<<<<')
     page.touch('pbCalculateHDD')
@@ -287,19 +282,12 @@ def drawn_ok(page):
     """Where the warning's OK is drawn. Qt's screen-reader elements keep the places
     the warning's widgets had before its last layout, so the button is found on
     the screen: below the text, on a column through its frame, clear of its label."""
-    x, y, width, height = page.script('''const r = [...document.querySelector('#screen > div').shadowRoot
-        .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').pop()
-        .querySelector('canvas').getBoundingClientRect(); return [r.x, r.y, r.width, r.height];''')
+    x, y, width, height = page.top_window()
     pixels = page.screenshot().size[0] / page.script('return visualViewport.width')  # to a CSS pixel
-    column = round((x + width / 2 - 30) * pixels)
+    column, rows = round((x + width / 2 - 30) * pixels), range(round((y + height) * pixels) - 1, round(y * pixels), -1)
     dark = []
-
-    def drawn():
-        shot = page.screenshot()
-        dark[:] = [row for row in range(round((y + height) * pixels) - 1, round(y * pixels), -1)
-                   if min(shot.getpixel((column, row))) < 170]
-        return dark
-    page.wait(drawn, 'draw the warning')
+    page.wait(lambda: dark.extend(row for shot in [page.screenshot()] for row in rows
+                                  if min(shot.getpixel((column, row))) < 170) or dark, 'draw the warning')
     frame = [row for row in dark if row >= dark[0] - 26 * pixels]
     return x + width / 2, (dark[0] + frame[-1]) / 2 / pixels
 
@@ -367,19 +355,15 @@ def through_nginx(site):
                    % ('user root;\n' if os.geteuid() == 0 else '', prefix, prefix, temporary, server))
     nginx = subprocess.Popen(['/usr/sbin/nginx', '-p', '/usr/lib/nginx', '-c', os.path.join(prefix, 'nginx.conf')])
     origin = 'http://127.0.0.1:%d' % port
+    while not os.path.exists(os.path.join(prefix, 'pid')) and nginx.poll() is None:  # written once it listens
+        time.sleep(0.05)
     try:
         for encoding, extension in (('br', '.br'), ('gzip', '.gz')):
-            answer = None
-            for _ in range(100):
-                try:
-                    answer = urllib.request.urlopen(urllib.request.Request(
-                        origin + '/hddcalc.wasm', headers={'Accept-Encoding': encoding}))
-                    break
-                except OSError:
-                    time.sleep(0.1)
-            sent = answer.read() if answer else b''
+            answer = urllib.request.urlopen(urllib.request.Request(origin + '/hddcalc.wasm',
+                                                                    headers={'Accept-Encoding': encoding}))
+            sent = answer.read()
             with open(os.path.join(site, 'hddcalc.wasm' + extension), 'rb') as copy:
-                check(answer and answer.headers['Content-Encoding'] == encoding and sent == copy.read()
+                check(answer.headers['Content-Encoding'] == encoding and sent == copy.read()
                       and answer.headers['Content-Type'] == 'application/wasm'
                       and "'wasm-unsafe-eval'" in answer.headers['Content-Security-Policy'],
                       'nginx sends the .wasm as application/wasm, %s, %.2f MiB, with the policy' % (
@@ -388,9 +372,8 @@ def through_nginx(site):
         page.cdp('Page.addScriptToEvaluateOnNewDocument', source=KEEP_MEMORY)
         page.get(origin + '/')
         page.started()
-        answers = [json.loads(entry['message'])['message']['params'] for entry in page.driver.get_log('performance')]
         wasm = [{name.lower(): value for name, value in answer['response']['headers'].items()}
-                for answer in answers if answer.get('response', {}).get('url') == origin + '/hddcalc.wasm']
+                for answer in page.events('Network.responseReceived') if answer['response']['url'] == origin + '/hddcalc.wasm']
         same('%s, %s' % (wasm[0].get('content-encoding') if wasm else None, page.script('return self.programMade')),
              'br, instantiateStreaming', 'through nginx, Chromium fetches the .wasm as brotli and compiles it as it streams')
         page.quit()

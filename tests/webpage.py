@@ -38,6 +38,9 @@ WIDGETS = '''const host = document.querySelector('#screen > div');
         const canvas = e.closest('.qt-window').querySelector('canvas').getBoundingClientRect();
         return [e.id, ...place, e.innerHTML, canvas.x + place[0] + place[2] / 2, canvas.y + place[1] + place[3] / 2];
     });'''
+# Qt's windows that show, bottom to top.
+SHOWN = '''const shown = [...document.querySelector('#screen > div').shadowRoot.querySelectorAll('.qt-window')]
+    .filter(w => w.style.display !== 'none');'''
 # The element that has the focus, inside Qt's shadow root too.
 FOCUSED = '''let e = document.activeElement;
     while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;'''
@@ -133,14 +136,14 @@ class Page:
     def screenshot(self):
         return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert('RGB')
 
+    def events(self, method):
+        """The DevTools events of one kind since the browser's log was last read."""
+        messages = (json.loads(entry['message'])['message'] for entry in self.driver.get_log('performance'))
+        return [message['params'] for message in messages if message['method'] == method]
+
     def hosts(self):
         """Every address the browser asked for since it started."""
-        asked = set()
-        for entry in self.driver.get_log('performance'):
-            message = json.loads(entry['message'])['message']
-            if message['method'] == 'Network.requestWillBeSent':
-                asked.add(message['params']['request']['url'])
-        return asked
+        return set(request['request']['url'] for request in self.events('Network.requestWillBeSent'))
 
     def quit(self):
         self.driver.quit()
@@ -202,8 +205,12 @@ class Page:
 
     def windows(self):
         """How many of Qt's windows show: one it hid keeps its element."""
-        return self.script("return [...document.querySelector('#screen > div').shadowRoot"
-                           ".querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length")
+        return self.script(SHOWN + 'return shown.length')
+
+    def top_window(self):
+        """Where the topmost window's canvas lies on the page: x, y, width, height."""
+        return self.script(SHOWN + '''const r = shown.pop().querySelector('canvas').getBoundingClientRect();
+            return [r.x, r.y, r.width, r.height];''')
 
     def text(self, name):
         return self.widgets()[name][4]
