@@ -48,6 +48,7 @@ install(FILES ${source_tar} DESTINATION .)
 file(STRINGS "${qt_licenses}/source" qt_source)
 file(STRINGS "${qt_licenses}/emscripten" emscripten)
 file(READ "${qt_licenses}/configure" qt_configure)
+file(READ "${qt_licenses}/edits" qt_edits)
 execute_process(COMMAND dpkg-query -S ${HDDCALC_FONT_Regular} OUTPUT_VARIABLE font_package
     COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE ":.*" "" font_package "${font_package}")
@@ -62,19 +63,21 @@ its own licence:
 
 - Qt ${${QT}Core_VERSION} (Core, Gui, Widgets and the platform plugin for the web),
   linked statically, under the GNU Lesser General Public License version 3.
-  It is built unchanged from Debian's source package
+  It is built from Debian's source package
       ${qt_source}
   which Debian's archive keeps (apt-get source qt6-base=<that version>),
   with ${emscripten} (Debian's), configured with
       ${qt_configure}
-  Qt bundles FreeType, HarfBuzz, libpng, zlib, PCRE2, double-conversion, md4c
-  and the DejaVu fonts, whose licences Debian's copyright file below names.
+  after one change, which leaves the platform plugin's fallback fonts out:
+      sed -i '${qt_edits}' src/plugins/platforms/wasm/CMakeLists.txt
+  Qt bundles FreeType, HarfBuzz, libpng, zlib, PCRE2 and double-conversion,
+  whose licences Debian's copyright file below names.
 - Emscripten's runtime (hddcalc.js) and its C and C++ libraries (musl,
   libc++, libc++abi, compiler-rt, dlmalloc), from Debian's package
       ${emscripten}
   under the licences its copyright file below names.
 - The Liberation Sans font, from Debian's package ${font_package} ${font_version},
-  under the SIL Open Font License 1.1.
+  under the SIL Open Font License 1.1, its Latin letters and punctuation only.
 
 Relinking with another Qt, as the LGPL allows: the program's whole source is
 hddcalc-${PROJECT_VERSION}-source.tar.gz, in this folder. Its scripts/build-web
