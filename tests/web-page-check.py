@@ -41,7 +41,7 @@ import zipfile
 
 from PIL import Image, ImageChops
 
-from webpage import FOCUSED, WINDOW, Firefox, Page, Server, WebKit
+from webpage import FOCUSED, WINDOW, Firefox, Nginx, Page, Server, WebKit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 model = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, '..', 'tools', 'estimate-model.py')))
@@ -215,11 +215,11 @@ def session(page, served, folder):
 
 
 # Before the page's own scripts: how the program's WebAssembly is made, and its memory.
-KEEP_MEMORY = """for (const name of ['instantiate', 'instantiateStreaming']) {
+KEEP_MEMORY = """for (const name of ['compileStreaming', 'instantiate', 'instantiateStreaming']) {
     const made = WebAssembly[name];
     WebAssembly[name] = (...args) => made(...args).then(program => {
-        self.programMade = name;
-        self.programMemory = Object.values((program.instance || program).exports)
+        self.programMade = (self.programMade ? self.programMade + ', ' : '') + name;
+        self.programMemory = self.programMemory || Object.values((program.instance || program).exports || {})
             .find(part => part instanceof WebAssembly.Memory);
         return program;
     });
@@ -341,22 +341,8 @@ def through_nginx(site):
     """The ZIP's own nginx.conf in Debian's nginx, on 127.0.0.1: the brotli or gzip
     copies as accepted, the .wasm's type, the policy, and Chromium compiling the
     .wasm as it streams in."""
-    prefix = tempfile.mkdtemp()
-    with socket.socket() as probe:
-        probe.bind(('127.0.0.1', 0))
-        port = probe.getsockname()[1]
-    with open(os.path.join(site, 'nginx.conf')) as conf:
-        server = conf.read().replace('127.0.0.1:8000', '127.0.0.1:%d' % port).replace('/srv/hddcalc', site)
-    with open(os.path.join(prefix, 'nginx.conf'), 'w') as conf:
-        temporary = ' '.join('%s_temp_path %s/%s;' % (kind, prefix, kind)
-                             for kind in ('client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'))
-        conf.write('load_module modules/ngx_http_brotli_static_module.so;\n%sdaemon off; pid %s/pid;\n'
-                   'error_log %s/error.log; events {}\nhttp { access_log off; %s\n%s }\n'
-                   % ('user root;\n' if os.geteuid() == 0 else '', prefix, prefix, temporary, server))
-    nginx = subprocess.Popen(['/usr/sbin/nginx', '-p', '/usr/lib/nginx', '-c', os.path.join(prefix, 'nginx.conf')])
-    origin = 'http://127.0.0.1:%d' % port
-    while not os.path.exists(os.path.join(prefix, 'pid')) and nginx.poll() is None:  # written once it listens
-        time.sleep(0.05)
+    nginx = Nginx(site)
+    origin = nginx.origin
     try:
         for encoding, extension in (('br', '.br'), ('gzip', '.gz')):
             answer = urllib.request.urlopen(urllib.request.Request(origin + '/hddcalc.wasm',
@@ -374,12 +360,14 @@ def through_nginx(site):
         page.started()
         wasm = [{name.lower(): value for name, value in answer['response']['headers'].items()}
                 for answer in page.events('Network.responseReceived') if answer['response']['url'] == origin + '/hddcalc.wasm']
-        same('%s, %s' % (wasm[0].get('content-encoding') if wasm else None, page.script('return self.programMade')),
-             'br, instantiateStreaming', 'through nginx, Chromium fetches the .wasm as brotli and compiles it as it streams')
+        early = page.script('''const at = name => performance.getEntriesByName(location.origin + '/' + name)[0];
+            return at('hddcalc.wasm').startTime < at('hddcalc.js').startTime ? 'fetched first' : 'fetched after';''')
+        same('%s, %s, %s' % (wasm[0].get('content-encoding') if wasm else None, page.script('return self.programMade'),
+                             early), 'br, compileStreaming, instantiate, fetched first',
+             'through nginx, Chromium fetches the .wasm as brotli and compiles it as it streams, while the script loads')
         page.quit()
     finally:
-        nginx.terminate()
-        nginx.wait()
+        nginx.stop()
 
 
 def main():

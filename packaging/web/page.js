@@ -7,6 +7,24 @@
   const program = document.currentScript.dataset.program;
   const entry = document.currentScript.dataset.entry;
 
+  // The program's WebAssembly is fetched and compiled while its script loads,
+  // as the bytes arrive where the server names its type, else once all are in.
+  function compile(wasm) {
+    const fetched = () => fetch(wasm, { credentials: 'same-origin' });
+    return WebAssembly.compileStreaming(fetched()).catch(() => fetched().then(response => {
+      if (!response.ok)
+        throw new Error(wasm + ' did not load.');
+      return response.arrayBuffer();
+    }).then(bytes => WebAssembly.compile(bytes))).then(wasm => {
+      performance.mark('compiled'); // the start-up's steps, for whoever times it
+      return wasm;
+    });
+  }
+  const compiled = window.location.protocol !== 'file:' && typeof WebAssembly === 'object'
+    ? compile(program.replace(/\.js$/, '.wasm')) : null;
+  if (compiled)
+    compiled.catch(() => {}); // reported when the program asks for it
+
   // A screen narrower than the window lays the page out at the window's width,
   // which the browser fits to the screen: the window shows whole, smaller, and
   // is still drawn at the screen's resolution.
@@ -40,6 +58,10 @@
 
   function fail(text) {
     show('failed', 'The calculator stopped: ' + text);
+  }
+
+  function failed(error) {
+    fail(error && error.message ? error.message : String(error));
   }
 
   // Qt 6.8 reads "pointercancel" as no event it knows: a touch that the system
@@ -76,7 +98,15 @@
     const module = {
       qtContainerElements: [container],
       noInitialRun: true,
+      instantiateWasm: (imports, done) => {
+        compiled.then(wasm => WebAssembly.instantiate(wasm, imports).then(instance => {
+          performance.mark('instantiated');
+          done(instance, wasm);
+        })).catch(failed);
+        return {};
+      },
       onRuntimeInitialized: () => {
+        performance.mark('initialized');
         show('running');
         keepForOffline();
       },
@@ -95,11 +125,12 @@
       } catch (e) {
         // The event loop hands the browser back its own: "unwind" is no fault.
         if (e !== 'unwind' && !ended)
-          fail(e && e.message ? e.message : String(e));
+          failed(e);
       }
+      performance.mark('window built');
       if (!ended && !container.firstElementChild)
         fail('Qt put no window in the page (its qtContainerElements).');
-    }, e => fail(e && e.message ? e.message : String(e)));
+    }, failed);
   }
 
   function start() {
