@@ -11,7 +11,9 @@ import http.server
 import io
 import json
 import os
+import socket
 import subprocess
+import tempfile
 import threading
 import time
 
@@ -81,6 +83,42 @@ class Server:
     def stop(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+class Nginx:
+    """Debian's nginx on 127.0.0.1 with the site's own nginx.conf; sent() lists
+    what it answered: path, status and bytes on the wire, headers included."""
+
+    def __init__(self, site):
+        self.prefix = tempfile.mkdtemp()
+        with socket.socket() as probe:
+            probe.bind(('127.0.0.1', 0))
+            port = probe.getsockname()[1]
+        with open(os.path.join(site, 'nginx.conf')) as conf:
+            server = conf.read().replace('127.0.0.1:8000', '127.0.0.1:%d' % port).replace('/srv/hddcalc', site)
+        self.log = os.path.join(self.prefix, 'sent.log')
+        with open(os.path.join(self.prefix, 'nginx.conf'), 'w') as conf:
+            temporary = ' '.join('%s_temp_path %s/%s;' % (kind, self.prefix, kind)
+                                 for kind in ('client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'))
+            conf.write('load_module modules/ngx_http_brotli_static_module.so;\n%sdaemon off; pid %s/pid;\n'
+                       'error_log %s/error.log; events {}\nhttp { log_format sent \'$uri $status $bytes_sent\'; '
+                       'access_log %s sent; %s\n%s }\n' % ('user root;\n' if os.geteuid() == 0 else '',
+                                                            self.prefix, self.prefix, self.log, temporary, server))
+        self.nginx = subprocess.Popen(['/usr/sbin/nginx', '-p', '/usr/lib/nginx', '-c',
+                                       os.path.join(self.prefix, 'nginx.conf')])
+        self.origin = 'http://127.0.0.1:%d' % port
+        while not os.path.exists(os.path.join(self.prefix, 'pid')) and self.nginx.poll() is None:  # once it listens
+            time.sleep(0.05)
+
+    def sent(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log) as log:
+            return [(path, int(status), int(size)) for path, status, size in (line.split() for line in log)]
+
+    def stop(self):
+        self.nginx.terminate()
+        self.nginx.wait()
 
 
 KEYS = {'-': ('Minus', 189), '.': ('Period', 190), ',': ('Comma', 188), ' ': ('Space', 32)}
