@@ -419,7 +419,9 @@ def main():
     check(ImageChops.difference(page.settle(), light).getbbox() is None, "in the browser's dark mode, the same window")
     page.quit()
 
-    page = Page(served.origin, language='de-DE')
+    # A server that names no type for the .wasm: the page compiles it once it is all in.
+    untyped = Server(site, types={'.wasm': 'application/octet-stream'})
+    page = Page(untyped.origin, language='de-DE')
     same(page.script('return navigator.language'), 'de-DE', 'the browser runs in German')
     page.fill('leDesiredDays', '1.000')
     same(page.copied(), '1000', 'in a German browser, "1.000" typed is 1000')
@@ -427,6 +429,7 @@ def main():
     want = expected('size', 1, 100, 1000, 4096, 512, True)
     same(result(page, 'leHDDSize'), want, 'and Calculate HDD Size gives ' + want)
     page.quit()
+    untyped.stop()
 
     for scale in (1.25, 1.5, 2):
         page = Page(served.origin, scale=scale)

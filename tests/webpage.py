@@ -67,11 +67,13 @@ class Server:
     """The folder on 127.0.0.1, remembering what was asked of it; stopped and
     started again on the same port, as a site that goes offline and back."""
 
-    def __init__(self, folder, port=0):
+    def __init__(self, folder, port=0, types=None):
         self.paths, self.folder = [], folder
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **(types or {}))
+
             def log_message(self, *args):
                 server.paths.append(self.path)
 
