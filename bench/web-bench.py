@@ -133,9 +133,9 @@ def main():
             visit = Visit(url[name])
             sent = len(nginx.sent())
             first.setdefault(name, []).append(visit.open())
+            steps.setdefault(name, []).append(visit.driver.execute_script(STEPS))
             visit.kept()
             if name == 'hddcalc':
-                steps.setdefault('first', []).append(visit.driver.execute_script(STEPS))
                 wire.setdefault('br', []).append(sum(size for _, _, size in nginx.sent()[sent:]))
                 # The same files as a browser that takes gzip only fetches them.
                 paths = [path for path, status, _ in nginx.sent()[sent:] if status == 200]
@@ -152,8 +152,7 @@ def main():
         for name in ('form alone', 'hddcalc'):
             visit = Visit(url[name], phone=True)
             phone.setdefault(name, []).append(visit.open())
-            if name == 'hddcalc':
-                steps.setdefault('phone', []).append(visit.driver.execute_script(STEPS))
+            steps.setdefault('phone, ' + name, []).append(visit.driver.execute_script(STEPS))
             visit.quit()
     nginx.stop()
 
@@ -175,11 +174,9 @@ def main():
     for name in ('form alone', 'hddcalc'):
         row('phone profile, first frame, %s' % name, median['phone'][name], 'ms')
     row('phone profile, hddcalc against the form alone', median['phone']['hddcalc'] / median['phone']['form alone'], 'x')
-    for kind in ('first', 'phone'):
-        names = sorted(steps[kind][0], key=lambda step: steps[kind][0][step])
-        for step in names:
-            row('%s, hddcalc: %s' % ('start-up' if kind == 'first' else 'phone', step),
-                statistics.median(at.get(step, 0) for at in steps[kind]), 'ms')
+    for kind in ('form alone', 'hddcalc', 'phone, form alone', 'phone, hddcalc'):
+        for step in sorted(steps[kind][0], key=lambda step: steps[kind][0][step]):
+            row('%s: %s' % (kind, step), statistics.median(at.get(step, 0) for at in steps[kind]), 'ms')
     print('repeat visit of hddcalc, fetched from the server:', ', '.join(sorted(fetched_again)) or 'nothing')
     for program in PAGES.values():
         with open(os.path.join(site, program + '.wasm'), 'rb') as wasm:
