@@ -17,7 +17,6 @@ Usage: web-bench.py [FOLDER [RUNS]], FOLDER holding what scripts/build-web
 leaves in build-web/ (the ZIP, hddcalc_bare and hddcalc_form_alone); RUNS is 7.
 """
 import glob
-import gzip
 import os
 import shutil
 import statistics
@@ -28,8 +27,9 @@ import time
 import urllib.request
 import zipfile
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # nothing beside the sources that a build copies
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests'))
+sys.path.insert(0, os.path.join(HERE, '..', 'tests'))
 from webpage import Nginx, chromium  # noqa: E402 (beside the page's test)
 
 # In the page before its own scripts: the time of the first animation frame
@@ -93,12 +93,6 @@ class Visit:
         self.driver.quit()
 
 
-def compress(site, name):
-    for command, extension in ((['brotli', '-q', '11', '-n', '-c'], '.br'), (['gzip', '-9', '-n', '-c'], '.gz')):
-        with open(os.path.join(site, name + extension), 'wb') as copy:
-            subprocess.run(command + [os.path.join(site, name)], stdout=copy, check=True)
-
-
 def site_of(folder):
     """The ZIP unpacked, with a page for each floor, compressed as hddcalc is."""
     site = tempfile.mkdtemp()
@@ -112,9 +106,9 @@ def site_of(folder):
             continue
         for extension in ('.js', '.wasm'):
             shutil.copy(os.path.join(folder, program + extension), site)
-            compress(site, program + extension)
         with open(os.path.join(site, program + '.html'), 'w') as page:
             page.write(index.replace('hddcalc.js', program + '.js'))
+    subprocess.run([os.path.join(HERE, '..', 'packaging', 'web', 'finish-site.py'), site], check=True)
     return site
 
 
@@ -179,11 +173,9 @@ def main():
             row('%s: %s' % (kind, step), statistics.median(at.get(step, 0) for at in steps[kind]), 'ms')
     print('repeat visit of hddcalc, fetched from the server:', ', '.join(sorted(fetched_again)) or 'nothing')
     for program in PAGES.values():
-        with open(os.path.join(site, program + '.wasm'), 'rb') as wasm:
-            data = wasm.read()
-        row(program + '.wasm, raw', len(data) / 2**20, 'MiB')
-        row(program + '.wasm, gzip -9', len(gzip.compress(data, 9, mtime=0)) / 2**20, 'MiB')
-        row(program + '.wasm, brotli -q 11', os.path.getsize(os.path.join(site, program + '.wasm.br')) / 2**20, 'MiB')
+        for what, copy in (('raw', ''), ('gzip -9', '.gz'), ('brotli -q 11', '.br')):
+            row('%s.wasm, %s' % (program, what), os.path.getsize(os.path.join(site, program + '.wasm' + copy)) / 2**20,
+                'MiB')
     shutil.rmtree(os.path.dirname(site))
 
 

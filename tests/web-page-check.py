@@ -29,12 +29,10 @@ import functools
 import glob
 import os
 import runpy
-import socket
 import subprocess
 import sys
 import tarfile
 import tempfile
-import time
 import types
 import urllib.request
 import zipfile
@@ -71,6 +69,14 @@ def expected(kind, channels, motion, figure, main, second, both):
 
 def result(page, entry):
     return page.entry(entry) + page.text('lbHddUnit') if entry == 'leHDDSize' else page.entry(entry)
+
+
+def days_give(page, days, what):
+    """Days typed, Calculate HDD Size: the size at the start-up's choices."""
+    page.fill('leDesiredDays', days)
+    page.click('pbCalculateHDD')
+    want = expected('size', 1, 100, int(days), 4096, 512, True)
+    same(result(page, 'leHDDSize'), want, '%s: %s days give %s' % (what, days, want))
 
 
 def compare_with_desktop(page, folder):
@@ -150,10 +156,7 @@ def calculations(page):
     same(page.windows(), 1, 'Enter presses its "OK" and closes it')
     same(result(page, 'leHDDSize'), '0.00[MB]', 'after the warning: 0.00[MB]')
 
-    page.fill('leDesiredDays', '30')
-    page.click('pbCalculateHDD')
-    want = model_size(30, 4096, 512, True)
-    same(result(page, 'leHDDSize'), want, '30 days typed, Calculate HDD Size: ' + want)
+    days_give(page, '30', 'Calculate HDD Size')
     page.fill('leHDDSize', '4')
     page.click('pbCalculateDays')
     want = expected('days', 1, 100, 4, 4096, 512, True)
@@ -309,10 +312,7 @@ def offline_and_new_release(site):
     served.stop()
     page.get(served.origin + '/')
     page.started()
-    page.fill('leDesiredDays', '30')
-    page.click('pbCalculateHDD')
-    want = expected('size', 1, 100, 30, 4096, 512, True)
-    same(result(page, 'leHDDSize'), want, 'after one visit, with no server, the page comes up: 30 days give ' + want)
+    days_give(page, '30', 'after one visit, with no server, the page comes up')
 
     # A new release: another script and another .wasm, finished as the build finishes them.
     with open(os.path.join(site, 'hddcalc.js'), 'a') as script:
@@ -436,10 +436,7 @@ def main():
         compare_with_desktop(page, folder)
         shot = page.settle()
         check(sharp(page, shot, desktop), 'at %s x, the borders are sharp' % scale)
-        page.fill('leDesiredDays', '30')
-        page.click('pbCalculateHDD')
-        want = expected('size', 1, 100, 30, 4096, 512, True)
-        same(result(page, 'leHDDSize'), want, 'at %s x, 30 days give %s' % (scale, want))
+        days_give(page, '30', 'at %s x' % scale)
         page.quit()
 
     for screen in SCREENS:

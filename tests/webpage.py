@@ -113,8 +113,6 @@ class Nginx:
             time.sleep(0.05)
 
     def sent(self):
-        if not os.path.exists(self.log):
-            return []
         with open(self.log) as log:
             return [(path, int(status), int(size)) for path, status, size in (line.split() for line in log)]
 

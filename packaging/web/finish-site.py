@@ -2,7 +2,7 @@
 """Finishes the page's folder once its files are in place: names in
 index.html's Content-Security-Policy the hash of the style that Qt's platform
 for the web puts in the page, read from hddcalc.wasm; writes nginx.conf with
-that policy; puts a brotli and a gzip copy beside the .wasm and the script;
+that policy; puts a brotli and a gzip copy beside each .wasm and its script;
 and writes sw.js, whose set of files is named after all the folder's contents.
 
 Usage: finish-site.py FOLDER"""
@@ -39,8 +39,11 @@ with open(os.path.join(here, 'nginx.conf.in')) as template:
 with open(os.path.join(folder, 'nginx.conf'), 'w') as conf:
     conf.write(server)
 
-# The copies a server sends as the browser accepts them; gzip's with no name or time in it.
-for name in ('hddcalc.wasm', 'hddcalc.js'):
+# The copies a server sends as the browser accepts them, of each program beside
+# the page; gzip's with no name or time in it.
+programs = [name for name in sorted(os.listdir(folder))
+            if name.endswith(('.wasm', '.js')) and name not in ('page.js', 'sw.js')]
+for name in programs:
     path = os.path.join(folder, name)
     subprocess.run(['brotli', '--force', '--quality=11', '--output=' + path + '.br', path], check=True)
     with open(path, 'rb') as original, open(path + '.gz', 'wb') as copy:
@@ -56,5 +59,5 @@ with open(os.path.join(here, 'sw.js.in')) as template:
 with open(os.path.join(folder, 'sw.js'), 'w') as script:
     script.write(worker)
 # As the files installed beside them, whatever the builder's umask.
-for name in ('sw.js', 'nginx.conf', 'hddcalc.wasm.br', 'hddcalc.wasm.gz', 'hddcalc.js.br', 'hddcalc.js.gz'):
+for name in ['sw.js', 'nginx.conf'] + [program + copy for program in programs for copy in ('.br', '.gz')]:
     os.chmod(os.path.join(folder, name), 0o644)
