@@ -325,13 +325,17 @@ def offline_and_new_release(site):
     page.get(served.origin + '/')
     page.wait(lambda: page.script('return navigator.serviceWorker.getRegistration().then(r => !!r.waiting)'),
               'fetch the new release')
-    page.get('about:blank')  # the last page of the old release closes
-    page.get(served.origin + '/')
-    page.started()
+
+    def reopened():  # Chromium lets the old release go a moment after its last page closes
+        page.get('about:blank')
+        page.get(served.origin + '/')
+        page.started()
+        return page.script('return self.hddcalcRelease')
+    page.wait(lambda: reopened() == 'next', 'take the new release once no page of the old one is open')
     sets = page.script('''return caches.keys().then(keys => Promise.all(keys.map(key => caches.open(key)
         .then(set => set.match('hddcalc.wasm')).then(kept => kept.arrayBuffer())
         .then(wasm => key + ' ' + new TextDecoder().decode(wasm.slice(-4))))));''')
-    check(page.script('return self.hddcalcRelease') == 'next' and len(sets) == 1 and sets[0].endswith('next'),
+    check(len(sets) == 1 and sets[0].endswith('next'),
           'the new release is taken whole: its script runs, and its one set keeps its .wasm (%s)' % sets)
     page.quit()
     served.stop()
