@@ -3,7 +3,8 @@
 form alone (bench/form_alone.cpp, the same widgets with no logic behind them)
 and a bare window (bench/bare_window.cpp). Each is served by Debian's nginx
 with the ZIP's own nginx.conf and opened in the same headless Chromium, in one
-run, RUNS fresh browsers each, taken in turn; the figures are medians:
+run, RUNS fresh browsers each, taken in turn; the figures are medians, and
+the quartiles of each round's own ratio of first frames show the spread:
 - the first frame: from navigation to the first animation frame in which the
   window's canvas holds a drawn pixel;
 - the same on a repeat visit in that browser, and what the server sent for it;
@@ -158,6 +159,10 @@ def main():
     for name in PAGES:
         row('first frame, %s' % name, median['first'][name], 'ms')
     row('hddcalc against the form alone (goal: 1.05 x)', median['first']['hddcalc'] / median['first']['form alone'], 'x')
+    # Each round's own ratio, its pages opened one after the other: how far the machine's load moves it.
+    quartiles = statistics.quantiles([h / f for h, f in zip(first['hddcalc'], first['form alone'])], n=4)
+    row("  each round's own, lower quartile", quartiles[0], 'x')
+    row("  each round's own, upper quartile", quartiles[2], 'x')
     row('hddcalc against the bare window', median['first']['hddcalc'] / median['first']['bare'], 'x')
     for name in ('form alone', 'hddcalc'):
         row('repeat visit, first frame, %s' % name, median['repeat'][name], 'ms')
