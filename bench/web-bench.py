@@ -160,9 +160,10 @@ def main():
         row('first frame, %s' % name, median['first'][name], 'ms')
     row('hddcalc against the form alone (goal: 1.05 x)', median['first']['hddcalc'] / median['first']['form alone'], 'x')
     # Each round's own ratio, its pages opened one after the other: how far the machine's load moves it.
-    quartiles = statistics.quantiles([h / f for h, f in zip(first['hddcalc'], first['form alone'])], n=4)
-    row("  each round's own, lower quartile", quartiles[0], 'x')
-    row("  each round's own, upper quartile", quartiles[2], 'x')
+    if runs > 1:  # quartiles need two rounds
+        quartiles = statistics.quantiles([h / f for h, f in zip(first['hddcalc'], first['form alone'])], n=4)
+        row("  each round's own, lower quartile", quartiles[0], 'x')
+        row("  each round's own, upper quartile", quartiles[2], 'x')
     row('hddcalc against the bare window', median['first']['hddcalc'] / median['first']['bare'], 'x')
     for name in ('form alone', 'hddcalc'):
         row('repeat visit, first frame, %s' % name, median['repeat'][name], 'ms')

@@ -25,7 +25,6 @@ taps and an on-screen keyboard's text give the same answers.
 Usage: web-page-check.py FOLDER, which holds hddcalc-*-web.zip and the desktop
 window's desktop.png and desktop-geometry.txt (scripts/build-web-package).
 """
-import functools
 import glob
 import os
 import runpy
@@ -139,7 +138,6 @@ def sharp(page, shot, desktop):
 def calculations(page):
     """Every field read holds text: what an entry refuses shows in what it keeps,
     all of it selected after each reading."""
-    model_size = functools.partial(expected, 'size', 1, 100)
     page.click('leHDDSize')
     page.type('7')
     same(page.copied() + page.text('lbHddUnit'), '7[TB]', '%s: the size entry starts empty, in [TB]' % page.engine)
@@ -172,7 +170,7 @@ def calculations(page):
     page.shortcut('a')
     page.type('21')
     page.click('pbCalculateHDD')
-    want = model_size(21, 4096, 512, True)
+    want = expected('size', 1, 100, 21, 4096, 512, True)
     same(result(page, 'leHDDSize'), want, 'Tab twice from the size entry, 21 typed in the days: ' + want)
 
     page.choose_first('cbQuality')
